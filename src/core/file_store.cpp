@@ -1,0 +1,90 @@
+#include "core/file_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+namespace fern {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+bool WriteAndFlush(const std::string& path, std::string_view bytes) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) return false;
+  const bool flushed = WriteAll(file, bytes) && ::fdatasync(file) == 0;
+  return ::close(file) == 0 && flushed;
+}
+
+}  // namespace
+
+bool DiskFileStore::Exists(const std::string& name) const {
+  std::error_code error;
+  return fs::exists(PathOf(name), error);
+}
+
+std::optional<std::string> DiskFileStore::Read(const std::string& name) const {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(PathOf(name), error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  std::ifstream file(PathOf(name), std::ios::binary);
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return bytes;
+}
+
+bool DiskFileStore::Write(const std::string& name, std::string_view bytes) {
+  std::error_code error;
+  fs::create_directories(fs::path(PathOf(name)).parent_path(), error);
+  // The rename is the one step that changes the file, and it happens whole or not at all.
+  const std::string sibling = name + ".new";
+  if (WriteAndFlush(PathOf(sibling), bytes) && Rename(sibling, name)) return true;
+  Remove(sibling);
+  return false;
+}
+
+bool DiskFileStore::Rename(const std::string& from, const std::string& to) {
+  std::error_code error;
+  fs::rename(PathOf(from), PathOf(to), error);
+  return !error;
+}
+
+bool DiskFileStore::Remove(const std::string& name) {
+  std::error_code error;
+  return fs::remove(PathOf(name), error);
+}
+
+std::string DiskFileStore::PathOf(const std::string& name) const { return folder_ + "/" + name; }
+
+std::optional<std::string> MemoryFileStore::Read(const std::string& name) const {
+  const auto found = files.find(name);
+  return found == files.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool MemoryFileStore::Write(const std::string& name, std::string_view bytes) {
+  if (failWrites) return false;
+  files[name] = bytes;
+  return true;
+}
+
+bool MemoryFileStore::Rename(const std::string& from, const std::string& to) {
+  auto file = files.extract(from);
+  if (!file) return false;
+  files[to] = std::move(file.mapped());
+  return true;
+}
+
+}  // namespace fern

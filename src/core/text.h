@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enum.h"
+
+namespace fern {
+
+// Case changes of UTF-8 text. Bytes that are not UTF-8 pass unchanged.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+std::string FirstToUpper(std::string_view text);
+
+// For identifiers: only ASCII letters are folded.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+std::string_view Trim(std::string_view text);
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// A member's name as text keys spell it.
+template <NamedEnum E>
+std::string UpperName(E member) {
+  return ToUpper(NameOf(member));
+}
+
+// A member's name as most pictures spell it.
+template <NamedEnum E>
+std::string LowerName(E member) {
+  return ToLower(NameOf(member));
+}
+
+}  // namespace fern
