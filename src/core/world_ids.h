@@ -6,7 +6,9 @@ namespace fern {
 
 // clang-format off
 // A region of the map, and a creature's habitat (`none` for domestic animals).
-FERN_ENUM(RegionId, none, any, basic, jungle, swamp, arid, sea, cold = 8, desert, pole, dummy1, dummy2, dummy3, dummy4);
+FERN_ENUM(RegionId,
+  none, any, basic, jungle, swamp, arid, sea, forest, cold, desert, pole, dummy1, dummy2, dummy3, dummy4, dummy5,
+  halloween);
 
 FERN_ENUM(MissionId,
   none = -1, forest = 10, swamp = 20, jungle = 30, arid = 40, cold = 60, desert = 70, pole = 80, sea = 90,

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/token.h"
+#include "core/item_id.h"
+
+// The stacks that the backpack, the inventory and the rank-up costs are made of.
+namespace fern {
+
+struct InventoryItem {
+  ItemId itemId = ItemId::None;
+  int category = 0;
+  int number = 0;
+
+  bool operator==(const InventoryItem&) const = default;
+};
+
+struct InventoryMaterial {
+  ItemId itemId = ItemId::None;
+  float weight = 0;
+  int category = -1;
+
+  bool operator==(const InventoryMaterial&) const = default;
+};
+
+struct InventoryToken : Token {
+  int number = 0;
+
+  bool operator==(const InventoryToken&) const = default;
+};
+
+}  // namespace fern
