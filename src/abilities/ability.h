@@ -9,7 +9,7 @@
 
 namespace fern {
 
-class CreatureCI;
+struct CreatureCI;
 
 // The step that a use has reached. `FindAndDo` and those from `SwirlChosing` on are never entered.
 FERN_ENUM(AbilityState, None, SelectAdversary, AdversarySelected, SelectCoords, CoordsSelected, FindAndDo, Swapping,

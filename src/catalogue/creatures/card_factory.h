@@ -11,7 +11,7 @@
 
 namespace fern {
 
-class CreatureCI;
+struct CreatureCI;
 
 // Turns cards into creatures.
 namespace CardFactory {
