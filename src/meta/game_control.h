@@ -71,6 +71,8 @@ void SaveJobsLog();
 void SaveChallenges();
 
 void UpdateTopBar();
+// Asks for an upload of the cloud copy, which happens only while the player is signed in.
+void SaveToCloud();
 
 }  // namespace GameControl
 }  // namespace fern
