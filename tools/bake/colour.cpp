@@ -41,6 +41,8 @@ Colour Colour::Lighter(double amount) const { return Mix(*this, SUNLIGHT, amount
 
 Colour Colour::Darker(double amount) const { return Mix(*this, DUSK, amount); }
 
+Colour Colour::Shadow() const { return Colour{red * red, green * green, blue * blue}.Darker(0.45); }
+
 std::string Colour::ToSvg() const {
   if (alpha >= 1) return fmt::format("#{:02x}{:02x}{:02x}", ToByte(red), ToByte(green), ToByte(blue));
   return fmt::format("rgba({},{},{},{})", ToByte(red), ToByte(green), ToByte(blue), ToText(std::max(alpha, 0.0)));

@@ -12,6 +12,8 @@ struct Colour {
 
   Colour Lighter(double amount) const;
   Colour Darker(double amount) const;
+  // Darker and richer at once, so that shade never turns a colour grey.
+  Colour Shadow() const;
   Colour Faded(double opacity) const { return {red, green, blue, alpha * opacity}; }
   std::string ToSvg() const;
 };

@@ -7,10 +7,9 @@
 namespace fern::bake {
 namespace {
 
-constexpr double SHADE_OPACITY = 24;
+constexpr double SHADE_OPACITY = 0.38;
 constexpr double LIGHT_OPACITY = 38;
 constexpr double CRESCENT_SHARE = 0.13;
-constexpr const char* SHADE_COLOUR = "#5a1c3c";
 
 const std::map<std::string, std::pair<std::string_view, std::string_view>> GRADIENTS = {
     {"down", {"linearGradient", R"(x2="0" y2="1")"}},
@@ -86,7 +85,7 @@ void SvgWriter::Shape(Attributes attributes, Point toShade, const std::function<
   if (shade > 0) {
     // Shade all of it, then paint it again wherever it overlaps itself moved towards the light.
     const auto coat = body_.substr(coatStart, fillLength) + body_.substr(markingsStart);
-    Path(data, {{{"fill", fmt::format("{}/{}", SHADE_COLOUR, ToText(SHADE_OPACITY * shade))}}});
+    Path(data, {{{"fill", MainColour(fill).Shadow().Faded(SHADE_OPACITY * shade).ToSvg()}}});
     OpenClip(data, -toShade * depth);
     body_ += coat;
     Close("g");
@@ -131,6 +130,12 @@ void SvgWriter::Highlight(const Box& box, Point toShade, double light, double gl
             fmt::format("{} {} {}", ToText(towardsLight(0.31)), ToText(Point(0.13, 0.065) * size), ToText(tilt))},
            {"fill", "#ffffff/80"}}});
   }
+}
+
+Colour SvgWriter::MainColour(const std::string& paint) const {
+  const size_t start = paint.find_first_of("@#");
+  if (start == paint.npos || paint.starts_with("url")) return {0.5, 0.5, 0.5};
+  return palette_.Read(paint.substr(start, paint.find_first_of(" ,)", start) - start));
 }
 
 std::string SvgWriter::Paint(const std::string& paint) {

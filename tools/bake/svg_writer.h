@@ -32,6 +32,7 @@ class SvgWriter {
   void Path(const std::string& data, Attributes attributes);
   void OpenClip(const std::string& data, Point shift = {});
   void Highlight(const Box& box, Point toShade, double light, double gloss);
+  Colour MainColour(const std::string& paint) const;
   std::string Paint(const std::string& paint);
   std::string Gradient(const std::string& paint);
 
