@@ -47,8 +47,9 @@ close_loop() {
 trim_tail() { change gain -n -6 reverse silence 1 0.005 -54d fade h 0.03 reverse; }
 
 # level MEASURE TARGET: the gain that brings one of sox's measures to its target without passing the ceiling.
+# The padding is there because sox leaves the first quarter second out of its search for the loudest moment.
 level() {
-  sox "$work/sound.wav" -n stats 2>&1 | awk -v measure="$1" -v target="$2" -v ceiling="$CEILING" '
+  sox "$work/sound.wav" -n pad 0.3 stats 2>&1 | awk -v measure="$1" -v target="$2" -v ceiling="$CEILING" '
     index($0, measure) == 1 { wanted = target - $4 }
     /^Pk lev dB/ { room = ceiling - $4 }
     END { print (wanted < room ? wanted : room) }'

@@ -1,3 +1,3 @@
 # A tile vanishes. Played at full volume, many times in a row.
-# loudness: -30
+# loudness: -28
 drip 0.08 420 980
