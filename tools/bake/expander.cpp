@@ -151,9 +151,11 @@ class Expander {
     const auto size = ToNumbers(Require(attributes, "size"), 2);
     const int width = static_cast<int>(size[0]), height = static_cast<int>(size[1]);
     const auto view = attributes.Take("view").value_or(fmt::format("0 0 {} {}", width, height));
+    const auto stack = attributes.Take("sheet").value_or(path);
     writer_.emplace(library_.Colours());
     Let(node, attributes, context);
     pictures_.push_back({path, source_.name, width, height, writer_->Document(width, height, view)});
+    if (IsTrue(stack)) pictures_.back().onSheet = Split(stack, ',');
     writer_.reset();
   }
 
@@ -184,8 +186,9 @@ class Expander {
     if (!content.find_child([](pugi::xml_node child) { return child.name() != std::string_view("into"); })) {
       return Let(node, attributes, context);
     }
+    const Scope* scope = attributes.Take("share") ? context.scope : context.user->scope;
     Let(content, attributes,
-        {context.user->scope, context.toShade, context.user->use, context.user->user, context.depth});
+        {scope, context.toShade, context.user->use, context.user->user, context.depth});
   }
 
   void Let(pugi::xml_node node, Attributes& attributes, const Context& context) {

@@ -46,8 +46,10 @@ void DrawCell(cairo_t* pen, const Picture& picture, const fs::path& baked, doubl
   cairo_set_source_rgb(pen, 0.5, 0.58, 0.47);
   cairo_rectangle(pen, 0, 0, picture.width, picture.height);
   cairo_fill(pen);
-  cairo_set_source_surface(pen, ReadPng(FileOf(picture, baked)).get(), 0, 0);
-  cairo_paint(pen);
+  for (const auto& layer : picture.onSheet) {
+    cairo_set_source_surface(pen, ReadPng(FileOf({.path = layer, .source = {}, .svg = {}}, baked)).get(), 0, 0);
+    cairo_paint(pen);
+  }
 }
 
 void Write(const Sheet& sheet, const fs::path& baked) {
@@ -74,7 +76,7 @@ void Write(const Sheet& sheet, const fs::path& baked) {
 void WriteSheets(const std::vector<Picture>& pictures, const fs::path& baked, const fs::path& sheets, int cell) {
   std::map<std::string, std::vector<const Picture*>> byFolder;
   for (const Picture& picture : pictures)
-    byFolder[picture.source.substr(0, picture.source.find('/'))].push_back(&picture);
+    if (!picture.onSheet.empty()) byFolder[picture.source.substr(0, picture.source.find('/'))].push_back(&picture);
 
   std::vector<Sheet> pages;
   for (const auto& [folder, members] : byFolder) {
