@@ -187,8 +187,7 @@ class Expander {
       return Let(node, attributes, context);
     }
     const Scope* scope = attributes.Take("share") ? context.scope : context.user->scope;
-    Let(content, attributes,
-        {scope, context.toShade, context.user->use, context.user->user, context.depth});
+    Let(content, attributes, {scope, context.toShade, context.user->use, context.user->user, context.depth});
   }
 
   void Let(pugi::xml_node node, Attributes& attributes, const Context& context) {

@@ -12,7 +12,7 @@ struct Picture {
   std::string path;
   std::string source;
   int width = 0, height = 0;
-  std::string svg;  // Plain SVG: it alone decides the pixels.
+  std::string svg;                        // Plain SVG: it alone decides the pixels.
   std::vector<std::string> onSheet = {};  // The pictures stacked in its cell of a contact sheet; none for no cell.
 };
 
