@@ -12,8 +12,8 @@
 
 namespace fern {
 
-class CreatureCI;
-class Team;
+struct CreatureCI;
+struct Team;
 struct DenSaveData;
 
 // The player's creatures, their teams and their clothes. The caller saves what it changes.

@@ -9,8 +9,8 @@
 
 namespace fern {
 
-class CreatureCI;
-class Team;
+struct CreatureCI;
+struct Team;
 
 FERN_ENUM(JobPreconditionId, None, ability, creature, type, region, species);
 FERN_ENUM(ConditionId, None, Different, Equals, MoreThan, LessThan);

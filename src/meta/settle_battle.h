@@ -8,7 +8,7 @@
 namespace fern {
 
 class Game;
-class Job;
+struct Job;
 
 constexpr int FIRST_WIN_OF_THE_DAY_COINS = 150;
 
