@@ -32,7 +32,8 @@ int RollRarity(RegionId region) {
 
 CreatureFamily DrawFamily(RegionId region, int rarity) {
   if (rarity == CardFactory::RARITY_LEGENDARY) return CreatureFamily::Cervids;
-  if (rarity < CardFactory::RARITY_COMMON || rarity > CardFactory::RARITY_LEGENDARY) rarity = CardFactory::RARITY_COMMON;
+  if (rarity < CardFactory::RARITY_COMMON || rarity > CardFactory::RARITY_LEGENDARY)
+    rarity = CardFactory::RARITY_COMMON;
   std::vector<CreatureFamily> families = SetFactory::GetPossibleTokens(SetId::basic, rarity);
   if (families.empty()) return CreatureFamily::None;
   if (Contains(REGIONS_WITH_OWN_TOKENS, region)) {
