@@ -125,7 +125,8 @@ bool UseEntryAbilities(Game& game, const Bugs& bugs, Seat seat) {
   if (seat.player != Game::PLAYER1) return false;
   bool acted = false;
   for (const AbilityPtr& ability : game.team.creatures[seat.slot]->abilities) {
-    if (ability && ability->typeId == Kind::opportunist && static_cast<float>(ability->GetNeededMana()) <= game.p1Mana) {
+    if (ability && ability->typeId == Kind::opportunist &&
+        static_cast<float>(ability->GetNeededMana()) <= game.p1Mana) {
       acted |= Snatch(game, bugs, *ability);
     }
   }

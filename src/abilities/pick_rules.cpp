@@ -28,10 +28,8 @@ struct Digger {
   const char* bareCellKey;
 };
 constexpr Digger DIGGERS[] = {
-    {Kind::pick_in_web, Material::spiderweb, "AB_NOT_WEB"},
-    {Kind::pick_in_goo, Material::goo, "AB_NOT_GOO"},
-    {Kind::pick_in_mud, Material::mud, "AB_NOT_MUD"},
-    {Kind::pick_in_ice, Material::ice, "AB_NOT_ICE"},
+    {Kind::pick_in_web, Material::spiderweb, "AB_NOT_WEB"},    {Kind::pick_in_goo, Material::goo, "AB_NOT_GOO"},
+    {Kind::pick_in_mud, Material::mud, "AB_NOT_MUD"},          {Kind::pick_in_ice, Material::ice, "AB_NOT_ICE"},
     {Kind::pick_in_thorns, Material::thorns, "AB_NOT_THORNS"},
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "abilities/ability_manager.h"
 #include "battle/battle_view.h"
 #include "battle/bugs.h"
 #include "battle/match3_sim.h"
@@ -45,6 +46,9 @@ class BattleFlow {
   BattleView& GetView() const { return view_; }
   Bugs& GetBugs() { return bugs_; }
   const Bugs& GetBugs() const { return bugs_; }
+  // Takes the commands that use an ability.
+  AbilityManager& GetAbilities() { return abilities_; }
+  const AbilityManager& GetAbilities() const { return abilities_; }
 
   // Holds the battle until the view has finished what it was just told to show, and then runs `commit`.
   void AfterShow(std::function<void()> commit);
@@ -80,6 +84,7 @@ class BattleFlow {
   Match3Sim& game_;
   BattleView& view_;
   Bugs bugs_;
+  AbilityManager abilities_{*this};
   std::function<void()> commit_;
   std::optional<BattleResult> result_;
 

@@ -37,6 +37,8 @@ class BattleView {
   virtual void ShowWhoStarts() {}
   virtual void ShowComputerThinking() {}
   virtual void ShowSwap(PossibleMove) {}
+  // An ability makes the blocks of each pair change places, however far apart.
+  virtual void ShowTeleports(const std::vector<PossibleMove>&) {}
   virtual void ShowVanish(const std::vector<Coords>&) {}
   virtual void ShowFalls(const std::vector<Fall>&) {}
   virtual void ShowSideFalls(const std::vector<MovingBlock>&) {}
@@ -77,6 +79,18 @@ class BattleView {
   // The abilities on offer, or the mana for them, may have changed.
   virtual void ResetAbilities() {}
   virtual void PlaySound(const char* /*path*/, float /*volume*/) {}
+
+  // An ability in use. The battle waits for none of this.
+  // The instruction, which stays until HideMessage.
+  virtual void WriteMessageTop(const std::string& /*key*/) {}
+  // Why a pick was refused. It takes the instruction's place for AbilityManager::TIMED_MESSAGE_SECONDS, after which
+  // AbilityManager::GetMessage tells what to show, if anything.
+  virtual void TimedMessage(const std::string& /*key*/) {}
+  // All the picks that are to stand out from now on.
+  virtual void HighlightPicks(const std::vector<Coords>&) {}
+  virtual void ShowExplosion(Seat) {}
+  virtual void RevealTokens() {}
+  virtual void HideTokens() {}
 };
 
 }  // namespace fern

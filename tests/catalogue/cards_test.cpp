@@ -40,8 +40,8 @@ TEST_F(Cards, ACreatureWakesWithItsCardsValuesAndCosts) {
 }
 
 TEST_F(Cards, CopiesNeededFollowRarity) {
-  const std::pair<CardId, int> copiesForTheLastStar[] = {{n_cat_1, 100},  {n_gazelle_1, 50},   {n_panda_1, 25},
-                                                         {n_puma_4, 15},  {n_thylacine_2, 10}, {S_Wedge_1, 0}};
+  const std::pair<CardId, int> copiesForTheLastStar[] = {{n_cat_1, 100}, {n_gazelle_1, 50},   {n_panda_1, 25},
+                                                         {n_puma_4, 15}, {n_thylacine_2, 10}, {S_Wedge_1, 0}};
   for (const auto& [card, copies] : copiesForTheLastStar) {
     EXPECT_EQ(Make(card)->progressCopiesNeeded[4], copies) << card;
   }
@@ -86,7 +86,7 @@ TEST_F(Cards, EveryTenthLevelIsAStarThatSizesTheAbilities) {
 TEST_F(Cards, StoryCharactersStandInTheCentreAndSupportersBehind) {
   using enum PositionId;
   const std::tuple<CardId, PositionId, PositionId> cases[] = {
-      {s_wolf_1, left, center},     {n_mouse_1, right, right_back},    {n_mouse_1, left, left_back},
+      {s_wolf_1, left, center},    {n_mouse_1, right, right_back},    {n_mouse_1, left, left_back},
       {n_mouse_1, center, center}, {n_cat_1, right_back, right_back}, {n_cat_1, left, left}};
   for (const auto& [card, asked, given] : cases) EXPECT_EQ(Make(card, 1, asked)->side, given) << card << " " << asked;
 
