@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "battle/rewards.h"
 #include "core/ability_id.h"
 #include "core/creature_ids.h"
 #include "core/item_id.h"
@@ -12,8 +14,6 @@
 #include "meta/challenge_ids.h"
 
 namespace fern {
-
-struct GameReward;
 
 // A goal with a reward. Every operation that counts progress saves the challenges.
 struct Challenge {
@@ -41,7 +41,7 @@ struct Challenge {
   Instant end = FIRST_INSTANT;
   Instant extra = FIRST_INSTANT;
   int level = 0;
-  std::shared_ptr<GameReward> reward;
+  std::optional<GameReward> reward;
   bool started = false;
   bool completed = false;
   bool isNew = true;
@@ -153,6 +153,11 @@ struct ChallengeAdvancePath : Challenge {
 
 // The challenges on offer, and when their periods began. The caller saves what it changes.
 struct ChallengesLog {
+  // A period is named by its days. Only those of one, three and seven days ever end.
+  bool PeriodIsOver(int duration) const;
+  // Starts the daily or the three-day period at today's midnight.
+  void StartPeriod(int duration);
+
   // Drops those that ran out unfinished and those with no reward.
   void CleanChallenges();
   void RemoveActiveChallenge(ChallengeSpecialId csId);

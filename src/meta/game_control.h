@@ -1,28 +1,39 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/board_ids.h"
 #include "core/clock.h"
+#include "core/color.h"
 #include "core/file_store.h"
 #include "core/item_id.h"
 #include "core/random.h"
 #include "core/world_ids.h"
+#include "meta/interaction_id.h"
+#include "meta/min_date.h"
+#include "meta/notification.h"
+#include "meta/online_services.h"
 
 namespace fern {
 
 struct ChallengesLog;
-struct Den;
+class Den;
 struct Inventory;
 struct Job;
 struct JobsLog;
 class Match3Sim;
-struct Player;
+class Player;
 struct Settings;
+struct Shop;
 struct Team;
 
 // The one home of the model's global state.
 namespace GameControl {
+
+inline constexpr const char* version = "1.0.23";
 
 // What the model is handed from outside. All of it must outlive the run.
 struct Surroundings {
@@ -30,12 +41,13 @@ struct Surroundings {
   TimeZone* zone = nullptr;
   FileStore* files = nullptr;
   uint64_t seed = 0;
-  int deviceLanguage = 0;  // 0 English, 1 Spanish, 2 Russian.
+  int deviceLanguage = 0;            // 0 English, 1 Spanish, 2 Russian.
+  OnlineServices* online = nullptr;  // Without any, the player is signed out.
 };
 
 // Forgets everything and starts afresh, with the settings loaded and the shop built.
 void Start(const Surroundings& surroundings);
-// Loads the player's records, opens the first regions and takes up the team.
+// Loads the player's records, opens the first regions, takes up the team, and welcomes a new player.
 void LoadGame();
 
 // The live records. A cloud copy replaces them, so keep no pointer to one.
@@ -45,11 +57,20 @@ extern std::unique_ptr<Inventory> inventory;
 extern std::unique_ptr<Den> den;
 extern std::unique_ptr<JobsLog> jobsLog;
 extern std::unique_ptr<ChallengesLog> challengesLog;
+extern std::unique_ptr<Shop> shop;
 
 extern std::shared_ptr<Job> activeJob;
 extern MissionId activeMissionId;
+extern std::vector<RegionId> activeRegions;
+extern InteractionId activeInteractionId;  // The talk that is pending.
 extern std::shared_ptr<Match3Sim> game;
 extern std::shared_ptr<Team> team;
+extern std::vector<ItemId> pathFilter;  // The items that the path screen points out.
+extern Instant lastHomeMusicStart;
+extern bool pruebas;  // The developer's switch: every mission and job counts as open.
+
+// How the eight colours in play are shown.
+extern const std::map<ColorId, Color> colorDictionary;
 
 extern Random rand;
 // A second handle on `rand`, for draws that only decorate. A test can point it elsewhere.
@@ -58,11 +79,39 @@ inline int GetRandom(int n) { return rand.Next(n); }
 
 Instant Now();
 LocalTime LocalNow();
+const TimeZone& Zone();
+FileStore& Files();
+int DeviceLanguage();
+OnlineServices& Online();
+inline void SaveToCloud() { Online().SaveToCloud(); }
 
+inline std::shared_ptr<Job> GetActiveJob() { return activeJob; }
+// Builds the job one difficulty above the highest won, and saves it as the last one opened.
 void SetActiveJob(JobId jobId);
+// Both build the active job afresh and return it; null when there is none.
 std::shared_ptr<Job> SetActiveJobLevel(int level);
 std::shared_ptr<Job> ResetActiveJob();
 
+void AddRegion(RegionId regionId);
+// Also opens its first mission.
+void UnlockRegion(RegionId regionId);
+
+// Makes the den's forest team the team in use.
+void TakeUpTeam();
+// Whether the den still waits for its first pack.
+bool NeedsWelcome();
+
+// Each replaces its live record: by its file's, or by a new one when the file is missing or damaged. A damaged file is
+// moved aside, never overwritten.
+void LoadSettings();
+void LoadInventory();
+void LoadCreatures();
+void LoadPlayer();
+void LoadJobsLog();
+void LoadChallenges();
+void LoadLocalData();
+
+// Each replaces its file whole. A write that fails keeps the old file and is logged.
 void SaveSettings();
 void SavePlayer();
 void SaveDen();
@@ -70,9 +119,24 @@ void SaveInventory();
 void SaveJobsLog();
 void SaveChallenges();
 
+// The save texts of the live records.
+std::string GetSettingsJson();
+std::string GetPlayerJson();
+std::string GetDenJson();
+std::string GetInventoryJson();
+std::string GetJobsLogJson();
+
+void ToggleSound();
+
+// The top bar listens to these. UpdateTopBar raises all three in this order, UpdateCoins the first.
+extern Notification CoinsChange;
+extern Notification GemsChange;
+extern Notification MaxEnergyChange;
 void UpdateTopBar();
-// Asks for an upload of the cloud copy, which happens only while the player is signed in.
-void SaveToCloud();
+void UpdateCoins();
+
+// "99999", "123.45K" or "1.99M", cut rather than rounded, with the marks of the device's language.
+std::string ShortStringCoins();
 
 }  // namespace GameControl
 }  // namespace fern

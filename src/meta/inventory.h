@@ -63,7 +63,7 @@ void Add(ItemId itemId, float number, int category);
 void Add(const InventoryToken& t);
 void AddEquipment(EquipmentId equipmentId);
 
-// Takes each amount from its item stack, or from its bug stack for a bug; what is not there is skipped.
+// Takes each amount from its item stack and then, for a bug, from its bug stack. What is not there is skipped.
 void Use(const std::vector<InventoryMaterial>& usedItems);
 
 float GetCount(ItemId itemId, int minCategory);

@@ -32,8 +32,13 @@ namespace MissionFactory {
 // A mission without levels has nothing but its id.
 Mission GetMission(MissionId id);
 RegionId GetRegionId(MissionId mId);
-// The missions that have jobs.
-const std::vector<MissionId>& PlayableMissions();
+
+// The jobs of every mission, mission by mission.
+std::vector<JobId> AllJobs();
+// None for a job that lies on no path.
+MissionId MissionListing(JobId jobId);
+// The next job of the same mission, or none.
+JobId JobAfter(JobId jobId);
 
 bool IsActive(MissionId missionId);
 // Whether the mission's last job has been won, so that it may open its successors.

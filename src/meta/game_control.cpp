@@ -1,0 +1,165 @@
+#include "meta/game_control.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "battle/team.h"
+#include "catalogue/levels/job_factory.h"
+#include "core/lists.h"
+#include "meta/challenges.h"
+#include "meta/den.h"
+#include "meta/inventory.h"
+#include "meta/jobs_log.h"
+#include "meta/missions.h"
+#include "meta/player.h"
+#include "meta/regions.h"
+#include "meta/settings.h"
+#include "meta/shop.h"
+
+namespace fern::GameControl {
+
+std::unique_ptr<Settings> settings;
+std::unique_ptr<Player> player;
+std::unique_ptr<Inventory> inventory;
+std::unique_ptr<Den> den;
+std::unique_ptr<JobsLog> jobsLog;
+std::unique_ptr<ChallengesLog> challengesLog;
+std::unique_ptr<Shop> shop;
+
+std::shared_ptr<Job> activeJob;
+MissionId activeMissionId = MissionId::forest;
+std::vector<RegionId> activeRegions;
+InteractionId activeInteractionId = InteractionId::none;
+std::shared_ptr<Match3Sim> game;
+std::shared_ptr<Team> team;
+std::vector<ItemId> pathFilter;
+Instant lastHomeMusicStart = FIRST_INSTANT;
+bool pruebas = false;
+
+const std::map<ColorId, Color> colorDictionary = {
+    {ColorId::Blue, {12, 101, 193}},    {ColorId::Cyan, {6, 182, 184}},    {ColorId::Green, {9, 135, 18}},
+    {ColorId::Magenta, {249, 88, 156}}, {ColorId::Orange, {227, 138, 53}}, {ColorId::Red, {148, 20, 41}},
+    {ColorId::Violet, {140, 40, 231}},  {ColorId::Yellow, {241, 207, 35}},
+};
+
+Random rand;
+Random* decoration = &rand;
+
+Notification CoinsChange;
+Notification GemsChange;
+Notification MaxEnergyChange;
+
+namespace {
+
+Surroundings outside;
+OnlineServices offline;
+
+void ForgetRun() {
+  game.reset();
+  activeJob.reset();
+  team.reset();
+  activeRegions.clear();
+  activeInteractionId = InteractionId::none;
+  pathFilter.clear();
+  lastHomeMusicStart = FIRST_INSTANT;
+  pruebas = false;
+
+  player.reset();
+  inventory.reset();
+  den.reset();
+  jobsLog.reset();
+  challengesLog.reset();
+}
+
+// The coins in `unit`s with two decimals. The whole part has four digits at most.
+std::string InUnitsOf(int unit, int coins) {
+  struct Marks {
+    const char* group;
+    const char* decimal;
+  };
+  constexpr Marks BY_LANGUAGE[Settings::LANGUAGES] = {{",", "."}, {".", ","}, {" ", ","}};
+  const Marks& marks = BY_LANGUAGE[DeviceLanguage()];
+
+  const int whole = coins / unit;
+  const int hundredths = coins % unit / (unit / 100);
+  const std::string digits =
+      whole < 1000 ? std::to_string(whole) : fmt::format("{}{}{:03}", whole / 1000, marks.group, whole % 1000);
+  return fmt::format("{}{}{:02}", digits, marks.decimal, hundredths);
+}
+
+}  // namespace
+
+void Start(const Surroundings& surroundings) {
+  ForgetRun();
+  outside = surroundings;
+  rand = Random(surroundings.seed);
+  decoration = &rand;
+  shop = std::make_unique<Shop>();
+  LoadSettings();
+}
+
+void LoadGame() {
+  LoadLocalData();
+  activeRegions.clear();
+  UnlockRegion(RegionId::forest);
+  for (const RegionId region : {RegionId::cold, RegionId::arid, RegionId::jungle, RegionId::swamp}) AddRegion(region);
+  LoadChallenges();
+  TakeUpTeam();
+  if (NeedsWelcome()) activeInteractionId = InteractionId::Welcome_PrePack;
+}
+
+Instant Now() { return outside.clock->Now(); }
+LocalTime LocalNow() { return Zone().ToLocal(Now()); }
+const TimeZone& Zone() { return *outside.zone; }
+FileStore& Files() { return *outside.files; }
+int DeviceLanguage() { return outside.deviceLanguage; }
+OnlineServices& Online() { return outside.online ? *outside.online : offline; }
+
+void SetActiveJob(JobId jobId) {
+  const std::shared_ptr<JobInfo> info = jobsLog->Find(jobId);
+  const int level = info ? std::min(info->maxUnlockedLevel + 1, JobInfo::TOP_LEVEL) : 0;
+  activeJob = JobFactory::GetJob(jobId, level);
+  activeMissionId = JobFactory::GetMissionId(jobId);
+  jobsLog->lastJobId = jobId;
+  SaveJobsLog();
+}
+
+std::shared_ptr<Job> SetActiveJobLevel(int level) {
+  if (activeJob) activeJob = JobFactory::GetJob(activeJob->id, level);
+  return activeJob;
+}
+
+std::shared_ptr<Job> ResetActiveJob() { return activeJob ? SetActiveJobLevel(activeJob->level) : nullptr; }
+
+void AddRegion(RegionId regionId) { activeRegions.push_back(regionId); }
+
+void UnlockRegion(RegionId regionId) {
+  AddRegion(regionId);
+  MissionFactory::UnlockMission(RegionFactory::GetRegion(regionId).missionsIds.at(0));
+}
+
+void TakeUpTeam() { team = std::make_shared<Team>(den->GetLastActiveTeam()); }
+
+bool NeedsWelcome() { return Count(den->creatures) <= 1; }
+
+void ToggleSound() {
+  settings->sound = !settings->sound;
+  SaveSettings();
+}
+
+void UpdateTopBar() {
+  CoinsChange.Raise();
+  GemsChange.Raise();
+  MaxEnergyChange.Raise();
+}
+
+void UpdateCoins() { CoinsChange.Raise(); }
+
+std::string ShortStringCoins() {
+  const int coins = player->GetCoins();
+  if (coins < 100'000) return std::to_string(coins);
+  return coins < 1'000'000 ? InUnitsOf(1'000, coins) + "K" : InUnitsOf(1'000'000, coins) + "M";
+}
+
+}  // namespace fern::GameControl

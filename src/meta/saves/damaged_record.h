@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace fern {
+
+// Thrown while a saved record is read, before anything live has changed.
+struct DamagedRecord : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline void RefuseUnless(bool sound, const char* fault) {
+  if (!sound) throw DamagedRecord(fault);
+}
+
+// No play counts this far, and a count below it can go on growing without overflow.
+constexpr int MAX_SAVED_COUNT = 1'000'000'000;
+
+template <typename Number>
+constexpr bool IsCount(Number number) {
+  return number >= 0 && number <= MAX_SAVED_COUNT;
+}
+
+// Whether each of the parallel lists has an element for every key.
+template <typename Keys, typename... Lists>
+bool AllCover(const Keys& keys, const Lists&... lists) {
+  return ((lists.size() >= keys.size()) && ...);
+}
+
+}  // namespace fern

@@ -1,0 +1,103 @@
+#include "meta/settle_battle.h"
+
+#include "battle/game.h"
+#include "meta/challenges.h"
+#include "meta/game_control.h"
+#include "meta/jobs_log.h"
+#include "meta/missions.h"
+#include "meta/player.h"
+
+namespace fern {
+namespace {
+
+using GameControl::jobsLog;
+using GameControl::player;
+
+bool PayFirstWinOfTheDay() {
+  const LocalTime lastPaid = GameControl::Zone().ToLocal(player->lastDailyRewardGivenTime);
+  if (lastPaid >= StartOfDay(GameControl::LocalNow())) return false;
+  player->lastDailyRewardGivenTime = GameControl::Now();
+  player->AddCoins(FIRST_WIN_OF_THE_DAY_COINS);
+  return true;
+}
+
+void PayWin(Game& game) {
+  game.backpack.SaveToInventory();
+  player->AddXp(game.score.xp);
+  // The whole team in use learns, those that left the battle included.
+  game.leveledUp = GameControl::team->AddGameXp();
+  GameControl::SaveDen();
+
+  Job& job = *game.job;
+  if (job.roundsLeft > 0) job.AddCoins(job.roundsLeft * (job.level + 1));
+  player->AddCoins(job.coins);
+  player->GainEnergy();
+}
+
+// Returns the missions that it opened.
+std::vector<MissionId> AdvancePath(const Job& job) {
+  // A job that is not open leads nowhere. It can be replayed after a cloud copy with less progress was taken.
+  if (!jobsLog->Find(job.id)) return {};
+
+  if (const JobId next = MissionFactory::JobAfter(job.id); next != JobId::none) {
+    if (jobsLog->Open(next)) {
+      GameControl::SaveJobsLog();
+      Challenges::CreditPathStep();
+    }
+    return {};
+  }
+
+  std::vector<MissionId> unlocked;
+  if (!MissionFactory::CanUnlock(job.missionId)) return unlocked;
+  for (const MissionId mission : MissionFactory::GetMission(job.missionId).unlocksMissions) {
+    if (MissionFactory::IsActive(mission)) continue;
+    MissionFactory::UnlockMission(mission);
+    Challenges::CreditPathStep();
+    unlocked.push_back(mission);
+  }
+  return unlocked;
+}
+
+void Publish() {
+  OnlineServices& online = GameControl::Online();
+  if (!online.IsSignedIn()) return;
+  online.SaveToCloud();
+  online.ReportScore(Leaderboard::MATCHES, player->matchesAny);
+  online.ReportScore(Leaderboard::MATCHES_4, player->matches4);
+  online.ReportScore(Leaderboard::MATCHES_5, player->matches5);
+  online.ReportScore(Leaderboard::MATCHES_6, player->matches6);
+  online.ReportScore(Leaderboard::MATCHES_7, player->matches7);
+}
+
+}  // namespace
+
+BattleResult SettleBattle(Game& game) {
+  game.gameState = GameState::Results;
+  game.team.IncPlayed();
+  game.team.UpdateKOs();
+  GameControl::SaveDen();
+  GameControl::SavePlayer();
+
+  BattleResult result = {.won = game.job->IsWon()};
+  if (result.won) {
+    PayWin(game);
+    result.dailyReward = PayFirstWinOfTheDay();
+    result.unlockedMissions = AdvancePath(*game.job);
+  } else {
+    player->AddCoins(game.job->coins);
+  }
+  GameControl::UpdateTopBar();
+  GameControl::Online().LogEvent(result.won ? "result_ok" : "result_nok", "scenario", ScenarioName(*game.job));
+  Publish();
+  return result;
+}
+
+JobId OpenJobAfter(JobId jobId) {
+  const JobId next = jobsLog->IsWon(jobId) ? MissionFactory::JobAfter(jobId) : JobId::none;
+  if (next != JobId::none && jobsLog->Open(next)) GameControl::SaveJobsLog();
+  return next;
+}
+
+std::string ScenarioName(const Job& job) { return NameOf(job.id) + "_" + std::to_string(job.level); }
+
+}  // namespace fern
