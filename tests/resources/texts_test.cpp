@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+
+#include "abilities/ability_type.h"
+#include "battle/creature.h"
+#include "battle/job.h"
+#include "catalogue/creatures/card_factory.h"
+#include "core/pack_ids.h"
+#include "core/text.h"
+#include "core/world_ids.h"
+#include "meta/challenge_ids.h"
+#include "meta/interactions.h"
+#include "meta/shop_entry_id.h"
+
+namespace fern {
+namespace {
+
+class LanguageFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(document_.load_file(FERN_RESOURCES_DIR "/xml/texts.xml"));
+    for (const pugi::xml_node entry : Entries()) keys_.insert(entry.attribute("id").value());
+  }
+
+  pugi::xml_object_range<pugi::xml_named_node_iterator> Entries() const {
+    return document_.document_element().children("t");
+  }
+
+  void ExpectKey(const std::string& key) const { EXPECT_TRUE(keys_.contains(key)) << "no text for " << key; }
+
+  // Expects prefix + MEMBER + suffix for every member but those that are never shown.
+  template <typename E>
+  void ExpectKeys(const std::string& prefix, std::initializer_list<const char*> suffixes = {""},
+                  const std::set<E>& neverShown = {}) const {
+    for (const E member : MembersOf<E>()) {
+      if (neverShown.contains(member)) continue;
+      for (const char* suffix : suffixes) ExpectKey(prefix + UpperName(member) + suffix);
+    }
+  }
+
+ private:
+  pugi::xml_document document_;
+  std::set<std::string> keys_;
+};
+
+TEST_F(LanguageFile, GivesEveryKeyOnceAndInAllThreeLanguages) {
+  std::set<std::string> seen;
+  for (const pugi::xml_node entry : Entries()) {
+    const std::string key = entry.attribute("id").value();
+    EXPECT_TRUE(seen.insert(key).second) << key << " is there twice";
+    for (const char* language : {"0", "1", "2"}) {
+      EXPECT_STRNE(entry.find_child_by_attribute("v", "l", language).text().get(), "") << key << " in " << language;
+    }
+  }
+}
+
+TEST_F(LanguageFile, HasTheKeysThatAreBuiltFromIds) {
+  ExpectKeys<AbilityTypeId>("AB_", {"", "_HELP"});
+  ExpectKeys<AbilityEffectId>("AB_EF_", {"", "_PLURAL"});
+  ExpectKeys<AttributeId>("AT_", {"", "_HELP", "_HELP_2"});
+  ExpectKeys<CreatureFamily>("FA_", {"", "_HELP"});
+  ExpectKeys<PositionId>("SIDE_", {"", "_HELP"});
+  ExpectKeys<JobType>("JOB_", {"", "_HELP"});
+  ExpectKeys<EventId>("EVENT_", {"", "_DETAILS"});
+  ExpectKeys<MissionId>("M_");
+  ExpectKeys<PackId>("", {""}, {PackId::none});
+  ExpectKeys<ChallengeSpecialId>("CHAL_", {"_INFO"}, {ChallengeSpecialId::none});
+  for (const char* prefix : {"", "SE_"}) ExpectKeys<ShopEntryId>(prefix, {""}, {ShopEntryId::none});
+  for (const ShopEntryId id : MembersOf<ShopEntryId>()) {
+    if (UpperName(id).starts_with("P_")) ExpectKey("SE_" + UpperName(id) + "_DETAILS");
+  }
+  for (const char* prefix : {"R_", "E_", "CHAL_REACH_"}) {
+    using enum RegionId;
+    ExpectKeys<RegionId>(prefix, {""}, {dummy1, dummy2, dummy3, dummy4, dummy5});
+  }
+}
+
+TEST_F(LanguageFile, NamesEveryCreature) {
+  for (const CardId card : MembersOf<CardId>()) {
+    if (!CardFactory::HasEntry(card)) continue;
+    const std::string name = UpperName(card);
+    // Variants go by the name of their species, and story characters by their own as well.
+    ExpectKey(std::ranges::count(name, '_') >= 2 ? name.substr(0, name.rfind('_')) : name);
+    if (name.starts_with('S')) ExpectKey(name);
+  }
+}
+
+TEST_F(LanguageFile, HasEveryLineOfEveryTalk) {
+  const auto keyItself = [](const std::string& key) { return key; };
+  for (const InteractionId id : MembersOf<InteractionId>()) {
+    for (const std::string& key : InteractionFactory::GetInteraction(id, keyItself).text) ExpectKey(key);
+  }
+}
+
+}  // namespace
+}  // namespace fern
