@@ -45,6 +45,10 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 
   bool IsOpenWater() const { return underground == CellMaterialId::water && layers == 0; }
+  // Its block can be neither swapped nor dropped, and nothing falls through it.
+  bool HoldsBlockInPlace() const {
+    return type == CellType::Sink || type == CellType::Spring || type == CellType::Sticky || type == CellType::Unmoving;
+  }
 };
 
 // A flat copy of a cell, cheap enough for the match finder and the computer player to try moves on.
