@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "abilities/automatic_abilities.h"
 #include "battle/gravity.h"
 #include "battle/streams.h"
 #include "battle/upkeep.h"
@@ -94,7 +95,10 @@ bool BattleFlow::StepPhase() {
       view_.ShowOpeningScroll();
       break;
     case Scrolling: state = ApplyPregameAbilities; break;
-    case ApplyPregameAbilities: state = CheckIfTalk; break;
+    case ApplyPregameAbilities:
+      PlaceCharms(game_);
+      state = CheckIfTalk;
+      break;
     case CheckIfTalk:
       state = Talk;
       view_.ShowTalk();
@@ -152,7 +156,13 @@ bool BattleFlow::StepMove() {
     case SubState::BackupsEntering: ResumeAfterBackups(); break;
     case SubState::CheckAutomaticMoves: CheckAutomaticMoves(); break;
     case SubState::StartMovingBoard: StartMovingBoard(); break;
-    case SubState::CheckPassiveAbilities: Go(SubState::CheckingTaskEnd); break;
+    case SubState::AbilityClicked:
+    case SubState::AbilityActivated:
+    case SubState::AbilityCleanup: return abilities_.Step();
+    case SubState::CheckPassiveAbilities:
+      RechargeFromBackups(game_);
+      Go(SubState::CheckingTaskEnd);
+      break;
     case SubState::CheckingTaskEnd: game_.CheckTaskEnd(); break;
     case SubState::GettingNextTask: GetNextTask(); break;
     case SubState::CheckingFinish: game_.CheckFinish(); break;
@@ -364,7 +374,9 @@ void BattleFlow::BringBackups() {
   }
 }
 
-void BattleFlow::EnterBackup(Seat) { game_.tagInNextSubstates.push_back(SubState::CheckAutomaticMoves); }
+void BattleFlow::EnterBackup(Seat seat) {
+  if (!UseEntryAbilities(game_, bugs_, seat)) game_.tagInNextSubstates.push_back(SubState::CheckAutomaticMoves);
+}
 
 void BattleFlow::ResumeAfterBackups() {
   const std::vector<SubState> wishes = std::exchange(game_.tagInNextSubstates, {});

@@ -61,7 +61,8 @@ void Match3Sim::AddUniqueFromEvent() { AddUnique(EventFactory::GetEventItemsList
 void Match3Sim::AddUniqueFromClothes() {
   for (const auto& [clothes, event] : {std::pair{EquipmentId::s_lynx_3_christmas, EventId::christmas},
                                        std::pair{EquipmentId::s_lynx_3_lny_panda_keeper, EventId::lunar_new_year}}) {
-    if (team.HeroWears(clothes) && EventFactory::GetActive() != event) AddUnique(EventFactory::GetEventItemsList(event));
+    if (team.HeroWears(clothes) && EventFactory::GetActive() != event)
+      AddUnique(EventFactory::GetEventItemsList(event));
   }
 }
 

@@ -98,7 +98,8 @@ void CommitFalls(Plane& plane, std::vector<Fall> falls) {
   // In the order in which they land, which is the order of the draws for their refills.
   std::ranges::stable_sort(falls, {}, &Fall::nHoles);
   for (const auto& [hole, nHoles, nBlocks] : falls) {
-    for (int k = 0; k < nBlocks; ++k) plane.At(hole + Coords{0, k}).block = plane.At(hole + Coords{0, k + nHoles}).block;
+    for (int k = 0; k < nBlocks; ++k)
+      plane.At(hole + Coords{0, k}).block = plane.At(hole + Coords{0, k + nHoles}).block;
     for (int k = nBlocks + nHoles - 1; k >= nBlocks; --k) {
       const Coords left = hole + Coords{0, k};
       plane.At(left).block = plane.InWindow(left) ? Block() : Block(GameControl::rand.Pick(plane.itemIds));

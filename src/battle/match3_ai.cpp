@@ -184,7 +184,9 @@ AIMove Rate(const Game& game, Grid<BasicCell> board, PossibleMove move) {
 }
 
 // Damage counts only in a fight and raced-for items only in their race, so one order serves every task.
-auto Worth(const AIMove& m) { return std::tuple(m.collectFightItems, m.defeatedOpponents, m.totalHps, m.mana, m.points); }
+auto Worth(const AIMove& m) {
+  return std::tuple(m.collectFightItems, m.defeatedOpponents, m.totalHps, m.mana, m.points);
+}
 
 }  // namespace
 

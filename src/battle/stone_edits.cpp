@@ -12,7 +12,8 @@ std::vector<ItemId> MissingTiles(const Task& task, const Plane& plane) {
   if (task.type != TaskType::CollectExactly) return tiles;
   for (const TaskItem& item : task.taskItems) {
     const bool unique = FindIf(plane.uniqueItems, [&](const UniqueItem& u) { return u.itemId == item.itemId; });
-    if (item.have < item.needed && !unique && !Contains(plane.specialItemIds, item.itemId)) tiles.push_back(item.itemId);
+    if (item.have < item.needed && !unique && !Contains(plane.specialItemIds, item.itemId))
+      tiles.push_back(item.itemId);
   }
   return tiles;
 }

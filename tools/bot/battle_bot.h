@@ -1,0 +1,45 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "battle/battle_flow.h"
+#include "core/creature_ids.h"
+
+namespace fern {
+
+struct BrokenInvariant : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Plays the user's side with the hint's moves, and checks the battle's health between them.
+class BattleBot {
+ public:
+  explicit BattleBot(BattleFlow& flow) : flow_(flow) {}
+
+  // Gives the command that the battle is waiting for, if there is one. Throws BrokenInvariant.
+  bool Act();
+  // For a battle that nobody watches. False if it gets stuck.
+  bool PlayToEnd();
+
+  int Moves() const { return moves_; }
+
+ private:
+  BattleFlow& flow_;
+  int moves_ = 0;
+};
+
+// Throws BrokenInvariant, saying what is wrong, unless the battle is as it should be between two moves.
+void CheckBattleAtRest(const BattleFlow& flow);
+
+// Gives the player a team of these cards in slot order, with colours of their own. `CardId::none` is an empty slot.
+void FieldTeam(const std::vector<CardId>& cards, int creatureLevel);
+// A full team of common animals around the hero.
+const std::vector<CardId>& UsualTeam();
+// The creature level that a difficulty's opponents have.
+int UsualCreatureLevel(int jobLevel);
+
+// Opens the job if need be, and makes it the active one at that difficulty.
+void ChooseJob(JobId id, int level);
+
+}  // namespace fern
