@@ -44,7 +44,8 @@ TEST_F(BattleStart, AGetDownBoardIsDealtWithoutUprightPairsAndOpensWithAScroll) 
   EXPECT_EQ(game->gameState, GameState::Scroll);
   EXPECT_EQ(CountCells(plane, [](const Cell& cell) { return cell.block.rune.id == RuneId::mana_gain; }), 4);
   for (int row = 1; row < plane.totalRows; ++row) {
-    for (int col = 0; col < plane.cols; ++col) EXPECT_NE(plane.board(row, col).block.item, plane.board(row - 1, col).block.item);
+    for (int col = 0; col < plane.cols; ++col)
+      EXPECT_NE(plane.board(row, col).block.item, plane.board(row - 1, col).block.item);
   }
 }
 

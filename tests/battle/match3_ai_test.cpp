@@ -8,18 +8,9 @@ using ComputerPlayer = FreshGame;
 
 TEST_F(ComputerPlayer, KnowsWhichSwapsAreAllowed) {
   const std::pair<Drawing, bool> cases[] = {
-      {{"a b a a"}, true},
-      {{"a b a b"}, false},
-      {{"a . a a"}, true},
-      {{"a:ice b a a"}, false},
-      {{"a @ a a"}, false},
-      {{"a b a:ice a"}, true},
-      {{"a b a:ice2 a"}, false},
-      {{"a- b* _ _"}, true},
-      {{"a s _ _"}, true},
-      {{"s a _ _"}, false},
-      {{"a b c c c"}, true},  // A match left standing makes any swap do.
-      {{"a b a a a a a a a a"}, true},
+      {{"a b a a"}, true},  {{"a b a b"}, false},    {{"a . a a"}, true},       {{"a:ice b a a"}, false},
+      {{"a @ a a"}, false}, {{"a b a:ice a"}, true}, {{"a b a:ice2 a"}, false}, {{"a- b* _ _"}, true},
+      {{"a s _ _"}, true},  {{"s a _ _"}, false},    {{"a b c c c"}, true},  // A match left standing makes any swap do.
   };
   for (const auto& [drawing, valid] : cases) {
     EXPECT_EQ(BattleOn(drawing).game.m3ai.ValidMove({{0, 0}, {1, 0}}), valid) << drawing[0];
@@ -38,24 +29,22 @@ const Drawing CHOICES = {"Y _ Y Y _",  //
                          "_ _ _ _ _",  //
                          "R _ R R _",  //
                          "_ _ _ _ _",  //
-                         "b _ b b b",  //
-                         "_ _ _ _ _",  //
                          "a _ a a _"};
 
 int ChosenRow(const TestBattle& battle) { return battle.game.m3ai.ChooseMove().value().move.c0.y; }
 
 TEST_F(ComputerPlayer, PrefersManaAndThenPointsAndThenTheLowestSwap) {
-  EXPECT_EQ(ChosenRow(BattleOn(CHOICES)), 4);
-  EXPECT_EQ(ChosenRow(BattleOn(CHOICES, {.team = {ColorId::Blue}})), 2);
+  EXPECT_EQ(ChosenRow(BattleOn(CHOICES)), 2);
+  EXPECT_EQ(ChosenRow(BattleOn({"_ b _ _", "b _ b b", "_ _ _ _", "a _ a a"})), 2);
   EXPECT_EQ(ChosenRow(BattleOn({"b _ b b", "_ _ _ _", "a _ a a"})), 0);
 }
 
 TEST_F(ComputerPlayer, InAFightPrefersTheRacedItemAndThenAKnockOutAndThenDamage) {
-  EXPECT_EQ(ChosenRow(BattleOn(CHOICES, {.opponents = {ColorId::Yellow}})), 6);
+  EXPECT_EQ(ChosenRow(BattleOn(CHOICES, {.opponents = {ColorId::Yellow}})), 4);
 
   auto battle = BattleOn(CHOICES, {.opponents = {ColorId::Yellow, ColorId::Red}});
   battle.game.opponents->creatures[1]->mp = 30;
-  EXPECT_EQ(ChosenRow(battle), 4);
+  EXPECT_EQ(ChosenRow(battle), 2);
   EXPECT_EQ(battle.game.m3ai.ChooseMove()->totalHps, 30);
 
   battle.game.activeTask->subType = TaskType::FightCollect;

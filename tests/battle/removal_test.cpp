@@ -103,8 +103,8 @@ TEST_F(Removal, AStoneHitsTheLivingOpponentsOfItsColourWithTheWholeForce) {
 TEST_F(Removal, AnItemCountsOnlyWhereTheTaskWantsIt) {
   using enum CellMaterialId;
   const std::tuple<std::string, CellMaterialId, CellMaterialId, int> cases[] = {
-      {"a", none, none, 1},   {"a", none, ice, 0},        {"a:ice", none, ice, 1}, {"a", water, water, 1},
-      {"a", ice, ice, 1},     {"a:ice2", ice, ice, 0},    {"a", mud, mud, 0},      {"b", none, none, 0}};
+      {"a", none, none, 1}, {"a", none, ice, 0},     {"a:ice", none, ice, 1}, {"a", water, water, 1},
+      {"a", ice, ice, 1},   {"a:ice2", ice, ice, 0}, {"a", mud, mud, 0},      {"b", none, none, 0}};
   for (const auto& [cell, underground, insideOf, counted] : cases) {
     auto battle = BattleOn({cell}, {.collect = {{ACORN, 5, insideOf}}});
     battle.At(0, 0).underground = underground;
@@ -115,17 +115,20 @@ TEST_F(Removal, AnItemCountsOnlyWhereTheTaskWantsIt) {
 }
 
 TEST_F(Removal, AForbiddenItemEndsTheBattleAtItsLimit) {
-  auto battle = BattleOn({"_ a _", "a _ a"}, {.prepare = [](Job& job) { job.tasks[0]->forbiddenItems = {{ACORN, 3}}; }});
+  auto battle = BattleOn({"_ a _", "a _ a"}, {.prepare = [](Job& job) {
+                           job.tasks[0]->forbiddenItems = {{ACORN, 3}};
+                         }});
   battle.Swap({1, 1}, {1, 0});
   ASSERT_TRUE(battle.flow.Result());
   EXPECT_FALSE(battle.flow.Result()->won);
 }
 
 TEST_F(Removal, ATokenIsFreedWithTheLastLayerOverIt) {
-  auto battle = BattleOn({"a:mud b:mud"}, {.prepare = [](Job& job) {
-                           job.plane.buriedTokens = {BuriedToken(RegionId::forest, CardFactory::RARITY_COMMON, 0, 0, 2, 2)};
-                           job.tasks[0]->tokensNeeded = 1;
-                         }});
+  auto battle =
+      BattleOn({"a:mud b:mud"}, {.prepare = [](Job& job) {
+                 job.plane.buriedTokens = {BuriedToken(RegionId::forest, CardFactory::RARITY_COMMON, 0, 0, 2, 2)};
+                 job.tasks[0]->tokensNeeded = 1;
+               }});
   battle.game.FinishRemovingLayer({0, 0});
   EXPECT_EQ(battle.game.activeTask->tokensHave, 0);
   battle.game.FinishRemovingLayer({1, 0});
@@ -143,10 +146,8 @@ TEST_F(Removal, ACollectedCellIsNotTakenTwiceInOneMove) {
 }
 
 TEST_F(Removal, ARuneEarnedOnACollectedItemSurvivesTheRunesOfItsMove) {
-  const Drawing drawings[] = {{"_ a _ _", "a- _ a a"},
-                              {"_ a _ _", "a _ a a*"},
-                              {"_ a- _ _", "a _ a a"},
-                              {"a _ a a", "b a _ _", "_ b- b b"}};
+  const Drawing drawings[] = {
+      {"_ a _ _", "a- _ a a"}, {"_ a _ _", "a _ a a*"}, {"_ a- _ _", "a _ a a"}, {"a _ a a", "b a _ _", "_ b- b b"}};
   for (const Drawing& drawing : drawings) {
     SCOPED_TRACE(testing::PrintToString(drawing));
     auto battle = BattleOn(drawing, {.collect = {{ACORN, 99}}});
@@ -185,7 +186,8 @@ TEST_F(Removal, ChristmasCoinsArePaidWithoutWaitingForTheirFlight) {
 }
 
 TEST_F(Removal, AStoneIsTransmutedIntoWhatTheTaskStillLacks) {
-  auto battle = BattleOn({"R R c"}, {.collect = {{ACORN, 2, CellMaterialId::none, 2}, {BANANA, 2}}});
+  auto battle = BattleOn({"R R c"}, {.collect = {{ACORN, 2}, {BANANA, 2}}});
+  battle.game.activeTask->taskItems[0].have = 2;
   battle.game.ChangeItem(0, 0);
   battle.game.ChangeColor(1, 0, ColorId::Blue);
   battle.game.ChangeItem(2, 0);

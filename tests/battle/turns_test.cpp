@@ -98,8 +98,8 @@ TEST_F(Turns, AReshuffleThatCannotHelpStillEnds) {
 }
 
 TEST_F(Turns, ARoundOfAFightIsAMoveByEachSide) {
-  auto battle = BattleOn(BOARD, {.opponents = {Red}});
-  MatchRed(battle);
+  auto battle = BattleOn({"R _ R R a _ a a b _ b b"}, {.opponents = {Red}});
+  battle.Swap({0, 0}, {1, 0});
   EXPECT_TRUE(battle.flow.AwaitsMove());
   EXPECT_EQ(battle.game.job->roundsLeft, 10);
   EXPECT_EQ(battle.game.opponents->GetMP(), 1000 - 3 * 30 - 100) << "three hits, and the price of its own move";

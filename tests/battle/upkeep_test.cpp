@@ -66,16 +66,18 @@ TEST_F(BoardUpkeep, FrostTakesOneNewDrawEachTime) {
   GameControl::rand.Script({1, 0, 2});
   Upkeep::ActivatePlaneEffects(battle.game);
   Upkeep::ActivatePlaneEffects(battle.game);
-  for (int x : {0, 2}) EXPECT_EQ(std::pair(battle.At(x, 0).material, battle.At(x, 0).layers), std::pair(CellMaterialId::ice, 1));
+  for (int x : {0, 2})
+    EXPECT_EQ(std::pair(battle.At(x, 0).material, battle.At(x, 0).layers), std::pair(CellMaterialId::ice, 1));
 }
 
 TEST_F(BoardUpkeep, AStreamCarriesBlocksWithTheirLayersAndIsFedAtItsSource) {
-  auto battle = BattleOn({"a b:ice c"}, {.prepare = [](Job& job) {
-                           for (int x = 0; x < 3; ++x) {
-                             const CellRefill refill = x == 0 ? CellRefill::Random : CellRefill::none;
-                             CellFactory::SetUnderground(job.plane.At({x, 0}), CellMaterialId::water, refill, Direction::Right, 1);
-                           }
-                         }});
+  auto battle = BattleOn(
+      {"a b:ice c"}, {.prepare = [](Job& job) {
+        for (int x = 0; x < 3; ++x) {
+          const CellRefill refill = x == 0 ? CellRefill::Random : CellRefill::none;
+          CellFactory::SetUnderground(job.plane.At({x, 0}), CellMaterialId::water, refill, Direction::Right, 1);
+        }
+      }});
   Plane& plane = *battle.game.plane;
   EXPECT_TRUE(Streams::Plan(plane).empty()) << "it rests for a move";
   Streams::Commit(plane, Streams::Plan(plane));
