@@ -24,19 +24,19 @@ class Bench {
   MemoryFileStore files_;
 };
 
-JobId FirstFightOn8x8() {
-  for (JobId id : JobFactory::DefinedJobs()) {
-    const auto job = JobFactory::GetJob(id, 0);
-    if (job->HasFight() && job->plane.rows == 8 && job->plane.cols == 8) return id;
-  }
-  throw std::logic_error("No fight has an 8 x 8 board");
+// The levels' own fights have seven rows.
+std::shared_ptr<Job> FightOn8x8() {
+  const auto job = JobFactory::GetJob(JobId::Forest_130, 2);
+  const std::vector<ItemId> tiles = job->plane.itemIds;
+  job->plane = PlaneFactory::BuildEmptyPlane(8, 8, 1);
+  job->plane.itemIds = tiles;
+  return job;
 }
 
 void ChooseMove(benchmark::State& state) {
   const Bench bench;
-  ChooseJob(FirstFightOn8x8(), 0);
   std::vector<std::shared_ptr<Match3Sim>> boards(32);
-  for (auto& board : boards) board = Match3Sim::Start();
+  for (auto& board : boards) board = Match3Sim::Start(FightOn8x8());
   size_t next = 0;
   for (auto _ : state) benchmark::DoNotOptimize(boards[next++ % boards.size()]->m3ai.ChooseMove());
 }
