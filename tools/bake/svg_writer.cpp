@@ -15,6 +15,9 @@ const std::map<std::string, std::pair<std::string_view, std::string_view>> GRADI
     {"down", {"linearGradient", R"(x2="0" y2="1")"}},
     {"across", {"linearGradient", ""}},
     {"radial", {"radialGradient", ""}},
+    // Fits the circle of radius 1. The others fit a figure's bounds, which the renderer overestimates when it is
+    // turned.
+    {"halo", {"radialGradient", R"(gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1")"}},
 };
 
 std::string Escaped(std::string_view text) {
@@ -119,9 +122,11 @@ void SvgWriter::Highlight(const Box& box, Point toShade, double light, double gl
   const auto towardsLight = [&](double share) {
     return box.centre - share * Point(toShade.real() * width, toShade.imag() * height);
   };
-  if (light > 0) {
-    Flat({{{"ellipse", ToText(towardsLight(0.27)) + ' ' + ToText(box.size * 0.48)},
-           {"fill", fmt::format("radial(#fffbe0/{}, #fffbe0/0)", ToText(LIGHT_OPACITY * light))}}});
+  if (light > 0 && width > 0 && height > 0) {
+    const auto place = fmt::format("translate({}) scale({})", ToText(towardsLight(0.27)), ToText(box.size * 0.52));
+    const auto fill = fmt::format("halo(#fffbe0/{}, #fffbe0/0)", ToText(LIGHT_OPACITY * light));
+    Open("circle", {{{"r", "1"}, {"transform", place}, {"fill", fill}}});
+    Close("circle");
   }
   if (gloss > 0) {
     const double size = std::min(width, height) * gloss;
