@@ -42,6 +42,7 @@ const Definitions ARID_LEVELS = {
            .Lay(THORNS, {{3, 2}, {4, 2}})
            .Collect({{leaf_lightbrown, 2 * L + 4}, {leaf_baobab, L + 2}, {apple_golden, 2 * L + 4}});
      }},
+    // Two tasks, but shown as a dig.
     {JobId::arid_50,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -214,6 +215,7 @@ const Definitions ARID_LEVELS = {
            .Collect({{leaf_lightbrown, 2 * L}, {branch, L}})
            .AndTokens(ByLevel(L, 1, 1, 2));
      }},
+    // With no variant, the fight is won by knock-out.
     {JobId::arid_210,
      [](Level& level, int) {
        level.Board(8, 9)
@@ -336,6 +338,7 @@ const Definitions ARID_LEVELS = {
            .Expand(32 + 4 * L)
            .And({{flower_red_2, 2 * L + 5}, {seed_brown, 3 * L + 4}, {flower_violet, 2 * L + 5}});
      }},
+    // One token more than is ever needed, so the player can choose where to dig.
     {JobId::arid_330,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -388,6 +391,7 @@ const Definitions ARID_LEVELS = {
            .AndIf(L > 0, {butterfly_morpho, 1})
            .And({{leaf_lightbrown, 2 * L + 4}, {leaf_baobab, L + 3}, {almond, 2 * L + 4}});
      }},
+    // Asks for the same at every difficulty.
     {JobId::arid_370,
      [](Level& level, int) {
        level.Board(9, 9)
@@ -430,6 +434,7 @@ const Definitions ARID_LEVELS = {
            .Against({NOBODY, n_turtle_1, n_impala_1}, {NOBODY, n_wildebeest_1, n_impala_1},
                     {n_elephant_1, n_zebra_1, n_wildebeest_1});
      }},
+    // On no mission, so it may share its number. The same goes for the next.
     {JobId::arid_410,
      [](Level& level, int) {
        level.Board(7, 8)

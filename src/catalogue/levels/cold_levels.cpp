@@ -343,6 +343,7 @@ const Definitions COLD_LEVELS = {
            .Collect({{berries_red, L + 1, WATER}, {acorn, 3 * L, WATER}})
            .AndTokens(1);
      }},
+    // Three tasks, but shown as a plain level.
     {JobId::Cold_320,
      [](Level& level, int L) {
        level.Board(8, 8)

@@ -65,6 +65,7 @@ const Definitions DESERT_LEVELS = {
            .Collect({{sand, 6 * L + 8}})
            .MinScore(44 * L + 44);
      }},
+    // A fight, but shown as a plain level, and with no score to reach.
     {JobId::Desert_60,
      [](Level& level, int) {
        level.Board(9, 7)

@@ -121,6 +121,7 @@ const Definitions FOREST_LEVELS = {
            .Collect({{raspberry, L + 4}, {leaf_clover, 2 * L + 5}, {plum, L + 4}})
            .AndTokens(1);
      }},
+    // The only tile fight played with the player materials instead of the expand ones.
     {JobId::Forest_130,
      [](Level& level, int) {
        level.Board(7, 8)
@@ -200,6 +201,7 @@ const Definitions FOREST_LEVELS = {
            .And({{apple_red, 0}})
            .Against({NOBODY, n_badger_1, n_squirrel_1}, {NOBODY, n_fox_1, n_pig_2}, {n_lynx_2, n_wildboar_1, n_owl_1});
      }},
+    // The bright stones are loot only: no task asks for them.
     {JobId::Forest_210,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -309,6 +311,7 @@ const Definitions FOREST_LEVELS = {
            .Collect({{mud, L + 4}})
            .Collect({{mushroom_red, L + 3}, {bamboo, L + 2}, {tuber_2, L + 3}});
      }},
+    // One kind of tile is enough: mana stones fill up the pool.
     {JobId::Forest_310,
      [](Level& level, int L) {
        level.Board(8, 8, 2)
@@ -422,6 +425,7 @@ const Definitions FOREST_LEVELS = {
            .Against({n_fox_1, n_squirrel_1, n_chameleon_1}, {n_lynx_1, n_chameleon_1, n_squirrel_1},
                     {n_bear_3, n_chameleon_1, n_squirrel_1});
      }},
+    // On no mission, so it may share its number. The lone current lies under a rock.
     {JobId::Forest_420,
      [](Level& level, int L) {
        level.Board(8, 8)

@@ -8,6 +8,7 @@ using enum CardId;
 using enum ItemId;
 
 const Definitions JUNGLE_LEVELS = {
+    // Dynamic, though nothing on it moves or spreads.
     {JobId::Jungle_10,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -380,6 +381,7 @@ const Definitions JUNGLE_LEVELS = {
            .Collect({{cocoa, 2 * L + 4}, {flower_white, L + 1, WATER}, {flower_yellow_2, 2 * L + 4}})
            .AndTokens(ByLevel(L, 1, 2, 2));
      }},
+    // No webs at the start: the spiders spin them.
     {JobId::Jungle_350,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -445,6 +447,7 @@ const Definitions JUNGLE_LEVELS = {
            .Against({NOBODY, n_lemur_2, n_lemur_3}, {NOBODY, n_elephant_2, n_lemur_3},
                     {n_orangutan_1, n_lemur_2, n_crocodile_2});
      }},
+    // On no mission. A whirlpool in swamp colours, whose outer ring has two still cells.
     {JobId::Jungle_410,
      [](Level& level, int L) {
        level.Board(9, 9)

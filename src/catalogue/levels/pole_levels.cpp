@@ -78,6 +78,7 @@ const Definitions POLE_LEVELS = {
                      {shell_marfil, 3 * L + 5},
                      {ice, L + 4}});
      }},
+    // A closed ring: the same tiles go round and round.
     {JobId::Pole_30,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -101,6 +102,7 @@ const Definitions POLE_LEVELS = {
            .Collect(
                {{ice, 2 * L + 3}, {snowflake, 3 * L + 6}, {shell_marfil, 2 * L + 4}, {starfish_violet2, 3 * L + 5}});
      }},
+    // The token is a forest one.
     {JobId::Pole_50,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -150,6 +152,7 @@ const Definitions POLE_LEVELS = {
            .Lay(ICE, {{To(3, 5), 7}})
            .Collect({{ice, L}, {snowflake, 3 * L + 6}, {coral_blue, 3 * L + 4}, {starfish_violet2, 3 * L + 5}});
      }},
+    // All the ice to collect comes from the frost.
     {JobId::Pole_100,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -161,6 +164,7 @@ const Definitions POLE_LEVELS = {
            .Collect({{ice, L + 2}, {snowflake, 2 * L + 6}, {coral_blue, 3 * L + 3}, {starfish_violet2, 3 * L + 5}});
      }},
     {JobId::Pole_110, FreezingTide},
+    // From here on, even the easy opponents are at level 20.
     {JobId::Pole_120,
      [](Level& level, int) {
        level.Board(7, 8)
@@ -289,6 +293,7 @@ const Definitions POLE_LEVELS = {
            .Collect({{coral_red, L + 3}, {starfish_cyan, L + 4}, {coral_yellow, L + 3}})
            .Collect({{meteorite_blue, 1}, {shell_blue, L}});
      }},
+    // The slowest ice of all: it moves on every third move.
     {JobId::Pole_260,
      [](Level& level, int L) {
        level.Board(8, 9)
@@ -305,6 +310,7 @@ const Definitions POLE_LEVELS = {
                      {starfish_violet2, L + 1, WATER},
                      {shell_marfil, L + 3, ICE}});
      }},
+    // The right column runs down against its own source.
     {JobId::Pole_270,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -465,6 +471,7 @@ const Definitions POLE_LEVELS = {
                      {starfish_violet2, 2 * L + 4},
                      {shell_marfil, 2 * L + 3}});
      }},
+    // The current in column 6 has no source.
     {JobId::Pole_390,
      [](Level& level, int L) {
        level.Board(8, 8)

@@ -86,6 +86,7 @@ const Definitions SWAMP_LEVELS = {
            .Collect({{spiderweb, L + 3}})
            .Collect({{branch, L + 3}, {potato_dark, L + 2}, {leaf_waterlily, L + 3}});
      }},
+    // Dynamic, though nothing on it moves or spreads.
     {JobId::Swamp_80,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -393,6 +394,7 @@ const Definitions SWAMP_LEVELS = {
            .Lay(THORNS, {{To(0, 7), 1}})
            .Collect({{lily_violet, 3 * L + 5}, {mushroom_red, 2 * L + 4}, {leaf_ivy, 2 * L + 4}});
      }},
+    // Webs are listed, but none lie here.
     {JobId::Swamp_350,
      [](Level& level, int L) {
        level.Board(8, 8)
@@ -414,6 +416,7 @@ const Definitions SWAMP_LEVELS = {
            .Against({NOBODY, n_cat_2, n_turtle_2}, {NOBODY, n_buffalo_1, n_owl_2},
                     {n_cobra_1, n_raccoon_2, n_rabbit_3});
      }},
+    // No webs at the start: the spiders spin them.
     {JobId::Swamp_370,
      [](Level& level, int L) {
        level.Board(8, 8)
