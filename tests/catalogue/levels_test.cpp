@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "catalogue/creatures/assets.h"
 #include "catalogue/levels/job_factory.h"
 #include "core/lists.h"
 #include "meta/missions.h"
@@ -57,6 +58,7 @@ TEST_F(Levels, EveryDefinitionBuildsAndAsksForNoMoreThanItPlaces) {
       SCOPED_TRACE(NameOf(id) + " at " + std::to_string(level));
       const auto job = GetJob(id, level);
       ASSERT_FALSE(job->tasks.empty());
+      for (ItemId tile : job->plane.itemIds) EXPECT_TRUE(Assets::ItemBook().contains(tile)) << tile;
       ExpectTokensCovered(job->plane);
       for (const auto& task : job->tasks) ExpectAttainable(*task, job->plane);
     }
@@ -67,7 +69,8 @@ TEST_F(Levels, EveryDefinitionBuildsAndAsksForNoMoreThanItPlaces) {
 }
 
 TEST_F(Levels, AMissionIsWalkedInOrderAtOneDifficulty) {
-  for (MissionId mission : MissionFactory::PlayableMissions()) {
+  using enum MissionId;
+  for (MissionId mission : {forest, arid, jungle, swamp, cold, pole, desert}) {
     const std::vector<JobId> ids = MissionFactory::GetMission(mission).jobsIds;
     int walked = 0;
     for (auto job = GetJob(ids.front(), 1); job; job = JobFactory::GetNextJob(*job)) {

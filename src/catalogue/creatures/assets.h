@@ -2,12 +2,11 @@
 
 #include <map>
 
+#include "battle/item.h"
 #include "core/color.h"
 #include "core/item_id.h"
 
 namespace fern {
-
-struct Item;
 
 // The tables that the whole game shares.
 namespace Assets {
