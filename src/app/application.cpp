@@ -1,0 +1,81 @@
+#include "app/application.h"
+
+#include "app/service_views.h"
+#include "screens/battle/register_screens.h"
+#include "screens/collection/register_screens.h"
+#include "screens/world/register_screens.h"
+#include "shell/register_shell.h"
+#include "shell/shell.h"
+
+namespace fern {
+
+const std::string RESOURCES_FOLDER = FERN_RESOURCES_DIR;
+const std::string BAKED_FOLDER = FERN_BAKED_DIR;
+
+namespace {
+
+StageSetup StageFor(PixelSize size) {
+  return {
+      .layoutFolder = RESOURCES_FOLDER,
+      .pictureFolder = BAKED_FOLDER,
+      .fontFile = FERN_FONT_FILE,
+      .pixelWidth = size.width,
+      .pixelHeight = size.height,
+      .layers = {.layers = {"background", "Default", "behindTop", "top", "items", "backpack", "moving", "detail", "hud"},
+                 .sheets = {"modal", "overlay"}},
+      .texts = {.lookUp = GetString, .language = LanguagesManager::GetSelectedLanguage},
+  };
+}
+
+std::string ReadLanguageFile() {
+  const DiskFileStore resources(RESOURCES_FOLDER);
+  std::optional<std::string> xml = resources.Read("xml/texts.xml");
+  if (!xml) throw std::runtime_error("cannot read " + resources.PathOf("xml/texts.xml"));
+  return std::move(*xml);
+}
+
+void RegisterEverything() {
+  RegisterShell();
+  RegisterBattleScreens();
+  RegisterCollectionScreens();
+  RegisterWorldScreens();
+}
+
+}  // namespace
+
+Application::Application(const Host& host)
+    : services_(host.device, host.files, host.cache, host.clock), stage_(StageFor(host.size)) {
+  if (!FindPicture("ui/window")) throw std::runtime_error("the pictures are missing from " + BAKED_FOLDER);
+  RegisterEverything();
+  LanguagesManager::Init(ReadLanguageFile(), host.device.Language());
+  GameControl::services = &services_.all;
+  ConnectServiceViews(services_);
+
+  GameControl::Start({.clock = &host.clock,
+                      .zone = &host.zone,
+                      .files = &host.files,
+                      .seed = host.seed,
+                      .deviceLanguage = LanguagesManager::GetLanguage()});
+  GameControl::LoadGame();
+
+  Node* scene = stage_.root().Spawn("shell/canvases");
+  GameControl::cnv_modal = scene->Need("cnv_modal");
+  GameControl::mcm = scene->Need<MainCanvasManager>("cnv_main");
+  GameControl::mcm->audio = &host.audio;
+  Tick();
+}
+
+Application::~Application() {
+  GameControl::mcm->audio->StopMusic();
+  GameControl::mcm = nullptr;
+  GameControl::cnv_modal = nullptr;
+  GameControl::top_bar = nullptr;
+  GameControl::services = nullptr;
+}
+
+void Application::Tick() {
+  services_.courier.Advance(TICK_SECONDS);
+  stage_.Tick();
+}
+
+}  // namespace fern

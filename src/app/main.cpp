@@ -1,0 +1,51 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <thread>
+
+#include "app/application.h"
+#include "app/frame_pacer.h"
+#include "app/pixel_size.h"
+
+namespace fern {
+namespace {
+
+void Play(const std::string& dataDir, std::optional<PixelSize> size) {
+  Window window("Fern Hollows", BAKED_FOLDER + "/ui/program_icon.png", size);
+  const std::unique_ptr<Audio> audio = Audio::Open(BAKED_FOLDER);
+  SystemClock clock;
+  SystemTimeZone zone;
+  DesktopDevice device;
+  DiskFileStore files(dataDir.empty() ? DesktopDevice::DataFolder() : dataDir);
+  DiskFileStore cache(dataDir.empty() ? DesktopDevice::CacheFolder() : dataDir + "/cache");
+  const auto seed = static_cast<std::uint64_t>(ToFileTime(clock.Now()));
+  Application game({clock, zone, files, cache, device, *audio, size.value_or(window.size()), seed});
+
+  FramePacer pacer(std::chrono::steady_clock::now());
+  while (!device.quitRequested && window.DeliverEvents(game.stage())) {
+    for (int due = pacer.TicksDue(std::chrono::steady_clock::now()); due > 0; --due) game.Tick();
+    window.Draw(game.stage());
+    std::this_thread::sleep_until(pacer.nextTick());
+  }
+}
+
+}  // namespace
+}  // namespace fern
+
+int main(int argc, char** argv) {
+  CLI::App commandLine("Fern Hollows: a match-3 adventure with a team of animals.");
+  std::string dataDir;
+  std::string size;
+  commandLine.add_option("--data-dir", dataDir, "Where the progress is kept")
+      ->type_name("DIR")
+      ->default_str(fern::DesktopDevice::DataFolder());
+  commandLine.add_option("--size", size, "The window's size in pixels, such as 540x960")->type_name("WxH");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    fern::Play(dataDir, size.empty() ? std::nullopt : std::optional(fern::ParsePixelSize(size)));
+  } catch (const std::exception& error) {
+    std::cerr << "fern-hollows: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

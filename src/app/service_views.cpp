@@ -1,0 +1,69 @@
+#include "app/service_views.h"
+
+#include "shell/shell.h"
+
+namespace fern {
+namespace {
+
+class VideoCountdown : public Component {
+ public:
+  void Play(LocalVideoService::Finished finished) {
+    finished_ = std::move(finished);
+    OnClick("btn_leave_video", [this] { Finish(false); });
+    Start(CountDown());
+  }
+
+ private:
+  static constexpr int SECONDS = 5;
+
+  Sequence CountDown() {
+    const float fullWidth = bar_time->size.x;
+    for (const float t : Ramp(SECONDS)) {
+      txt_seconds->SetNumber(std::max(1, static_cast<int>(std::ceil(SECONDS * (1 - t)))));
+      bar_time->size.x = fullWidth * t;
+      co_await NextTick();
+    }
+    Finish(true);
+  }
+
+  void Finish(bool watchedToEnd) {
+    Destroy();
+    finished_(watchedToEnd);
+  }
+
+  Label* txt_seconds = Bind("txt_seconds");
+  Node* bar_time = Bind("bar_time");
+  LocalVideoService::Finished finished_;
+};
+
+class LeaderboardsView : public Component {
+ public:
+  void Fill(const LocalGamesService::BestScores& scores) {
+    OnClick("btn_close", &Component::Destroy);
+    const Deployment& ids = services->deployment;
+    const std::pair<const char*, std::string> rows[] = {
+        {"row_matches", ids.leaderboardMatches},    {"row_matches_4", ids.leaderboardMatches4},
+        {"row_matches_5", ids.leaderboardMatches5}, {"row_matches_6", ids.leaderboardMatches6},
+        {"row_matches_7", ids.leaderboardMatches7}, {"row_butterflies", ids.leaderboardButterflies}};
+    for (const auto& [row, id] : rows) {
+      if (const auto best = scores.find(id); best != scores.end()) {
+        node->Need(row)->Need<Label>("txt_score")->SetNumber(best->second);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void ConnectServiceViews(LocalServices& local) {
+  FERN_REGISTER_COMPONENT(VideoCountdown);
+  FERN_REGISTER_COMPONENT(LeaderboardsView);
+  local.videos.present = [](LocalVideoService::Finished finished) {
+    Stage::Current().root().Spawn<VideoCountdown>("services/video", CANVAS_CENTRE)->Play(std::move(finished));
+  };
+  local.games.presentLeaderboards = [](const LocalGamesService::BestScores& scores) {
+    Stage::Current().root().Spawn<LeaderboardsView>("services/leaderboards", CANVAS_CENTRE)->Fill(scores);
+  };
+}
+
+}  // namespace fern

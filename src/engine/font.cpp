@@ -1,0 +1,90 @@
+#include "engine/font.h"
+
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/problems.h"
+#include "engine/sdl_pointer.h"
+
+namespace fern {
+namespace {
+
+constexpr int MEASURING_SIZE = 1000;
+constexpr std::size_t GLYPH_BUDGET = 4 << 20;
+
+struct Metrics {
+  int minX = 0;
+  int maxX = 0;
+  int minY = 0;
+  int maxY = 0;
+  int advance = 0;
+};
+
+Metrics MetricsOf(TTF_Font* face, char32_t letter) {
+  Metrics m;
+  TTF_GlyphMetrics32(face, letter, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance);
+  return m;
+}
+
+Glyph Render(TTF_Font* face, char32_t letter) {
+  const SdlPointer<SDL_Surface> surface(TTF_RenderGlyph32_Shaded(face, letter, {255, 255, 255, 255}, {0, 0, 0, 255}));
+  if (!surface) return {};
+  // The surface is a line of text, grown where the letter sticks out of it; its palette index is the coverage.
+  const Metrics metrics = MetricsOf(face, letter);
+  Glyph glyph{std::min(0, metrics.minX), -std::max(TTF_FontAscent(face), metrics.maxY), surface->w, surface->h};
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+    glyph.cover.insert(glyph.cover.end(), row, row + surface->w);
+  }
+  return glyph;
+}
+
+}  // namespace
+
+struct Font::Faces {
+  Faces() { TTF_Init(); }
+  ~Faces() {
+    TTF_CloseFont(measuring);
+    TTF_CloseFont(drawing);
+    TTF_Quit();
+  }
+
+  TTF_Font* measuring = nullptr;
+  TTF_Font* drawing = nullptr;
+};
+
+Font::Font(const std::string& file) : faces_(std::make_unique<Faces>()) {
+  for (TTF_Font** face : {&faces_->measuring, &faces_->drawing}) {
+    *face = TTF_OpenFont(file.c_str(), MEASURING_SIZE);
+    if (!*face) throw std::runtime_error("cannot read the font " + file);
+    TTF_SetFontHinting(*face, TTF_HINTING_NONE);
+  }
+  capHeight_ = static_cast<float>(MetricsOf(faces_->measuring, U'H').maxY) / MEASURING_SIZE;
+}
+
+Font::~Font() = default;
+
+float Font::Advance(char32_t letter) {
+  if (const auto known = advances_.find(letter); known != advances_.end()) return known->second;
+  if (!TTF_GlyphIsProvided32(faces_->measuring, letter)) {
+    Problems::Report("missing letter", fmt::format("U+{:04X}", static_cast<std::uint32_t>(letter)));
+  }
+  return advances_[letter] = static_cast<float>(MetricsOf(faces_->measuring, letter).advance) / MEASURING_SIZE;
+}
+
+const Glyph& Font::GlyphOf(char32_t letter, int pixelSize) {
+  if (const auto known = glyphs_.find({pixelSize, letter}); known != glyphs_.end()) return known->second;
+  if (glyphBytes_ > GLYPH_BUDGET) {
+    glyphs_.clear();
+    glyphBytes_ = 0;
+  }
+  if (drawingSize_ != pixelSize) TTF_SetFontSize(faces_->drawing, drawingSize_ = pixelSize);
+  const Glyph& glyph = glyphs_[{pixelSize, letter}] = Render(faces_->drawing, letter);
+  glyphBytes_ += glyph.cover.size();
+  return glyph;
+}
+
+}  // namespace fern

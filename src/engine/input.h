@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/button.h"
+#include "engine/pointer.h"
+
+namespace fern {
+
+// Takes the events of a window or a script and deals them out tick by tick, so that no tick holds both a press and
+// a release however fast they came. Works the buttons.
+class Input {
+ public:
+  void Press(Vec2 world) { events_.push_back({Kind::Press, world}); }
+  void Move(Vec2 world) { events_.push_back({Kind::Move, world}); }
+  void Release(Vec2 world);
+  void Back() { events_.push_back({Kind::Back, {}}); }
+
+  void Tick(Node& root, std::int64_t tick);
+
+  const Pointer& pointer() const { return pointer_; }
+  bool backPressed() const { return backPressed_; }
+
+  // The topmost button or blocking node at the point, or null.
+  static Node* WidgetAt(Node& root, Vec2 world);
+
+ private:
+  enum class Kind { Press, Move, Release, Back };
+  struct Event {
+    Kind kind;
+    Vec2 position;
+  };
+
+  void TakeEvents();
+  void BeginTouch(Node& root, std::int64_t tick);
+  void EndTouch(Node& root);
+
+  std::deque<Event> events_;
+  Pointer pointer_;
+  Ref<Button> touchedButton_;
+  bool backPressed_ = false;
+};
+
+}  // namespace fern

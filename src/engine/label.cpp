@@ -1,0 +1,111 @@
+#include "engine/label.h"
+
+#include <fmt/core.h>
+
+#include "core/text.h"
+#include "engine/draw_list.h"
+#include "engine/problems.h"
+#include "engine/stage.h"
+#include "engine/text_image.h"
+
+namespace fern {
+namespace {
+
+constexpr float DEFAULT_SHRINK = 0.6f;
+constexpr float MAX_PIXELS_PER_UNIT = 4;
+// While a label grows or shrinks its old image is stretched, up to this factor.
+constexpr float MAX_STRETCH = 1.4f;
+
+bool Near(float a, float b, float factor = 1.001f) { return a <= b * factor && b <= a * factor; }
+
+}  // namespace
+
+Label::Label() = default;
+Label::~Label() = default;
+
+void Label::SetText(std::string_view text) {
+  key_.clear();
+  Write(text);
+}
+
+void Label::SetKey(std::string_view key, LetterCase letterCase) {
+  Write("");
+  key_ = key;
+  letterCase_ = letterCase;
+  language_.reset();
+}
+
+void Label::Write(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  laidOutAs_.reset();
+}
+
+const std::string& Label::text() {
+  if (key_.empty()) return text_;
+  const TextSource& texts = Stage::Current().setup().texts;
+  if (const int language = texts.language(); language != language_) {
+    language_ = language;
+    const std::string found = texts.lookUp(key_);
+    switch (letterCase_) {
+      case LetterCase::AsWritten: Write(found); break;
+      case LetterCase::FirstUpper: Write(FirstToUpper(found)); break;
+      case LetterCase::Upper: Write(ToUpper(found)); break;
+    }
+  }
+  return text_;
+}
+
+Vec2 Label::TextSize() {
+  LayOut();
+  return layout_.size;
+}
+
+void Label::LayOut() {
+  const std::string& shown = text();
+  const float smallest = minFontSize > 0 ? minFontSize : fontSize * DEFAULT_SHRINK;
+  const TextFormat format{size, align, fontSize, smallest, lineSpacing, wraps};
+  if (format == laidOutAs_) return;
+  laidOutAs_ = format;
+  layout_ = LayOutText(shown, format, Stage::Current().font());
+  image_.reset();
+  fitChecked_ = false;
+}
+
+void Label::Settle() {
+  if (!drawn) return;
+  LayOut();
+  if (!std::exchange(fitChecked_, true) && !layout_.fits) {
+    Problems::Report("text does not fit", fmt::format("{} \"{}\"", Path(), text_));
+  }
+}
+
+void Label::UpdateImage(float pixelsPerUnit, bool moving) {
+  const TextInk ink{{color.r, color.g, color.b, 255}, outlineColor, outline, shadow};
+  const bool resizing = moving && !Near(pixelsPerUnit, lastPixelsPerUnit_);
+  lastPixelsPerUnit_ = pixelsPerUnit;
+  if (image_ && image_->ink == ink) {
+    if (Near(image_->pixelsPerUnit, pixelsPerUnit)) return;
+    if (resizing && Near(image_->pixelsPerUnit, pixelsPerUnit, MAX_STRETCH)) return;
+  }
+  image_ = std::make_unique<TextImage>(layout_, ink, pixelsPerUnit, Stage::Current().font());
+}
+
+void Label::Draw(DrawList& list, const Placement& placement) {
+  LayOut();
+  const Rect box = Box();
+  const Vec2 lowerLeft = box.min + (box.Size() - layout_.size) * align;
+  const Rect block{lowerLeft, lowerLeft + layout_.size};
+  const float zoom = std::max(placement.world.xAxis.Length(), placement.world.yAxis.Length());
+  if (layout_.letters.empty() || zoom == 0 || !list.CanSee(placement, block.Grown(fontSize))) return;
+  UpdateImage(std::min(zoom * list.PixelsPerUnit(), MAX_PIXELS_PER_UNIT), list.moving());
+
+  // On whole pixels the image is copied as it is, not blurred between neighbours.
+  const Rect imageBox = image_->BoxAt({block.min.x, block.max.y});
+  const Vec2 corner = placement.world({imageBox.min.x, imageBox.max.y});
+  Placement snapped = placement;
+  snapped.world.origin += list.Snapped(corner) - corner;
+  list.Add(snapped, imageBox, {255, 255, 255, color.a}, image_.get());
+}
+
+}  // namespace fern

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "core/color.h"
+#include "engine/node.h"
+#include "engine/text_layout.h"
+
+namespace fern {
+
+class TextImage;
+
+enum class LetterCase { AsWritten, FirstUpper, Upper };
+
+// Text in a box. It wraps at the box's width and shrinks until it fits; one that still does not is reported as a
+// problem. A side of 0 sets no limit.
+class Label : public Node {
+ public:
+  Label();
+  ~Label() override;
+
+  Color color{255, 255, 255, 255};
+  Color outlineColor{0, 0, 0, 255};
+  float outline = 0;
+  float shadow = 0;
+  float fontSize = 48;
+  float minFontSize = 0;  // 0: three fifths of fontSize
+  float lineSpacing = 1.25f;
+  Vec2 align{0.5f, 0.5f};  // like a pivot: (0, 1) is top left
+  bool wraps = true;
+
+  // May hold line breaks and <color=#RRGGBBAA>...</color>.
+  void SetText(std::string_view text);
+  void SetNumber(long long number) { SetText(std::to_string(number)); }
+  // Shows the text of a key, and follows the language from then on.
+  void SetKey(std::string_view key, LetterCase letterCase = LetterCase::AsWritten);
+  const std::string& text();
+  // What the text really takes up.
+  Vec2 TextSize();
+
+ protected:
+  void Settle() override;
+  void Draw(DrawList& list, const Placement& placement) override;
+
+ private:
+  void Write(std::string_view text);
+  void LayOut();
+  void UpdateImage(float pixelsPerUnit, bool moving);
+
+  std::string text_;
+  std::string key_;
+  LetterCase letterCase_ = LetterCase::AsWritten;
+  std::optional<int> language_;
+  std::optional<TextFormat> laidOutAs_;
+  TextLayout layout_;
+  bool fitChecked_ = false;
+  std::unique_ptr<TextImage> image_;
+  float lastPixelsPerUnit_ = 0;
+};
+
+}  // namespace fern

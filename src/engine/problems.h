@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Faults of the resources that the game survives but a playtest must not pass: a missing picture, sound or text, or
+// a text too long for its box. Each is kept once.
+namespace fern::Problems {
+
+void Report(std::string_view kind, std::string_view what);
+
+// Everything reported since the last call, as "kind: what", sorted.
+std::vector<std::string> Take();
+
+}  // namespace fern::Problems

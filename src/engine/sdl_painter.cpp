@@ -1,0 +1,82 @@
+#include "engine/sdl_painter.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace fern {
+
+SdlPainter::SdlPainter(SDL_Window* window)
+    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)),
+      blend_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                        SDL_BLENDOPERATION_ADD)) {
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (SDL_SetRenderDrawBlendMode(renderer_.get(), blend_) != 0) standIn_ = std::make_unique<SoftPainter>();
+}
+
+SDL_Point SdlPainter::OutputSize() const {
+  SDL_Point size{1, 1};
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+void SdlPainter::Paint(const DrawList& list, const SDL_Rect& view) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderSetViewport(renderer, &view);
+  if (standIn_) {
+    SDL_RenderCopy(renderer, Upload(standIn_->Paint(list)).texture.get(), nullptr, nullptr);
+  } else {
+    PaintQuads(list);
+  }
+  SDL_RenderPresent(renderer);
+}
+
+SdlPainter::Texture SdlPainter::Upload(const Image& image) const {
+  Texture stored{SdlPointer<SDL_Texture>(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height)),
+                 image.IsOpaque()};
+  if (!stored.texture) return stored;
+  SDL_UpdateTexture(stored.texture.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Pixel)));
+  SDL_SetTextureScaleMode(stored.texture.get(), SDL_ScaleModeLinear);
+  return stored;
+}
+
+void SdlPainter::PaintQuads(const DrawList& list) {
+  textures_.Prepare(list, [this](const Image& image) { return Upload(image); });
+  Rect clip;
+  for (const Quad& quad : list.quads()) {
+    if (quad.clip != clip) {
+      clip = quad.clip;
+      const SDL_Rect area{static_cast<int>(clip.min.x), static_cast<int>(clip.min.y), static_cast<int>(clip.Size().x),
+                          static_cast<int>(clip.Size().y)};
+      SDL_RenderSetClipRect(renderer_.get(), &area);
+    }
+    if (!clip.Empty()) PaintQuad(quad);
+  }
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void SdlPainter::PaintQuad(const Quad& quad) {
+  static constexpr std::array<Vec2, 4> CORNERS{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  static constexpr std::array TRIANGLES{0, 1, 2, 0, 2, 3};
+
+  SDL_Texture* texture = nullptr;
+  if (quad.source) {
+    const Texture& stored = textures_.Of(quad);
+    texture = stored.texture.get();
+    if (!texture) return;
+    // Not blending the backdrops saves much where the processor does the graphics card's work.
+    SDL_SetTextureBlendMode(texture, stored.opaque && quad.tint.a == 255 ? SDL_BLENDMODE_NONE : blend_);
+  }
+  std::array<SDL_Vertex, 4> vertices;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vec2 at = quad.map(CORNERS[i]);
+    const Vec2 uv = quad.part.min + quad.part.Size() * CORNERS[i];
+    vertices[i] = {{at.x, at.y}, {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a}, {uv.x, uv.y}};
+  }
+  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), TRIANGLES.data(), TRIANGLES.size());
+}
+
+}  // namespace fern

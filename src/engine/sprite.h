@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/color.h"
+#include "engine/node.h"
+#include "engine/picture.h"
+
+namespace fern {
+
+// The borders of a picture that keep their size when it is stretched, in its own pixels.
+struct Slices {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+
+  bool Any() const { return left + top + right + bottom > 0; }
+};
+
+// A picture in a box. Without a `size` the box is the picture's own; given one side only, the other follows.
+class Sprite : public Node {
+ public:
+  enum class Fit { Stretch, Contain, Cover, Tile };
+
+  const Picture* picture = nullptr;
+  Color color{255, 255, 255, 255};
+  Slices slices;
+  Fit fit = Fit::Stretch;
+  bool flipX = false;
+  bool flipY = false;
+
+  void SetPicture(std::string_view path) { picture = GetPicture(path); }
+
+ protected:
+  Vec2 BoxSize() const override;
+  void Draw(DrawList& list, const Placement& placement) override { DrawPicture(list, placement, picture); }
+  void DrawPicture(DrawList& list, Placement placement, const Picture* shown) const;
+};
+
+// A plain rectangle, with round corners if it is given a radius.
+class Plate : public Node {
+ public:
+  Color color{255, 255, 255, 255};
+  float radius = 0;
+
+ protected:
+  void Draw(DrawList& list, const Placement& placement) override;
+};
+
+}  // namespace fern

@@ -1,0 +1,139 @@
+#include "engine/text_layout.h"
+
+#include <bit>
+#include <charconv>
+#include <span>
+
+#include "engine/font.h"
+
+namespace fern {
+namespace {
+
+constexpr float SHRINK_STEP = 0.96f;
+constexpr float TOLERANCE = 0.5f;
+
+struct Character {
+  char32_t code;
+  float advance;
+  std::optional<Color> color;
+};
+
+using Line = std::span<const Character>;
+
+char32_t TakeCodePoint(std::string_view& text) {
+  const auto first = static_cast<std::uint8_t>(text.front());
+  const auto ones = static_cast<std::size_t>(std::countl_one(first));
+  const bool leads = ones >= 2 && ones <= 4 && ones <= text.size();
+  char32_t code = leads ? first & (0x7F >> ones) : ones == 0 ? first : U'?';
+  const std::size_t length = leads ? ones : 1;
+  for (std::size_t i = 1; i < length; ++i) code = code << 6 | (text[i] & 0x3F);
+  text.remove_prefix(length);
+  return code;
+}
+
+// Anything that is not a well-formed tag is left to be read as text.
+bool TakeColorTag(std::string_view& text, std::vector<Color>& open) {
+  constexpr std::string_view OPENING = "<color=";
+  constexpr std::string_view CLOSING = "</color>";
+  if (text.starts_with(CLOSING)) {
+    if (!open.empty()) open.pop_back();
+    text.remove_prefix(CLOSING.size());
+    return true;
+  }
+  if (!text.starts_with(OPENING)) return false;
+  const std::size_t end = text.find('>');
+  const auto color = ParseHexColor(text.substr(OPENING.size(), end - OPENING.size()));
+  if (end == text.npos || !color) return false;
+  open.push_back(*color);
+  text.remove_prefix(end + 1);
+  return true;
+}
+
+std::vector<Character> Decode(std::string_view text, Font& font) {
+  std::vector<Character> characters;
+  std::vector<Color> colors;
+  while (!text.empty()) {
+    if (TakeColorTag(text, colors)) continue;
+    const char32_t code = TakeCodePoint(text);
+    characters.push_back({code, code < U' ' ? 0 : font.Advance(code)});
+    if (!colors.empty()) characters.back().color = colors.back();
+  }
+  return characters;
+}
+
+float WidthOf(Line line) {
+  float width = 0;
+  for (const Character& character : line) width += character.advance;
+  return width;
+}
+
+// A word is never split: one that is too long makes the text shrink.
+std::vector<Line> BreakLines(Line text, std::optional<float> limit) {
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  std::size_t lastSpace = 0;
+  float width = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    width += text[i].advance;
+    if (text[i].code == U' ') {
+      lastSpace = i;
+      continue;
+    }
+    const bool forced = text[i].code == U'\n';
+    if (!forced && !(limit && width > *limit && lastSpace > start)) continue;
+    const std::size_t end = forced ? i : lastSpace;
+    lines.push_back(text.subspan(start, end - start));
+    start = end + 1;
+    width = WidthOf(text.subspan(start, i + 1 - start));
+  }
+  lines.push_back(text.subspan(start));
+  return lines;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Font& font) {
+  TextLayout layout{.fontSize = format.fontSize};
+  if (text.empty() || format.fontSize <= 0) return layout;
+  const std::vector<Character> characters = Decode(text, font);
+
+  std::vector<Line> lines;
+  for (;; layout.fontSize = std::max(format.minFontSize, layout.fontSize * SHRINK_STEP)) {
+    const bool wraps = format.wraps && format.box.x > 0;
+    lines = BreakLines(characters, wraps ? std::optional(format.box.x / layout.fontSize) : std::nullopt);
+    layout.size = {0, (1 + format.lineSpacing * static_cast<float>(lines.size() - 1)) * layout.fontSize};
+    for (const Line line : lines) layout.size.x = std::max(layout.size.x, WidthOf(line) * layout.fontSize);
+    layout.fits = (format.box.x <= 0 || layout.size.x <= format.box.x + TOLERANCE) &&
+                  (format.box.y <= 0 || layout.size.y <= format.box.y + TOLERANCE);
+    if (layout.fits || layout.fontSize <= std::max(format.minFontSize, 1.f)) break;
+  }
+
+  // Capitals stand in the middle of their line.
+  float baseline = (1 + font.CapHeight()) / 2 * layout.fontSize;
+  for (const Line line : lines) {
+    float x = (layout.size.x - WidthOf(line) * layout.fontSize) * format.align.x;
+    for (const Character& character : line) {
+      if (character.code > U' ') layout.letters.push_back({character.code, {x, baseline}, character.color});
+      x += character.advance * layout.fontSize;
+    }
+    baseline += format.lineSpacing * layout.fontSize;
+  }
+  return layout;
+}
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+  if (!text.starts_with('#')) return {};
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), value, 16);
+  if (error != std::errc() || end != text.data() + text.size()) return {};
+  const auto byte = [&](int shift) { return static_cast<std::uint8_t>(value >> shift); };
+  const auto digit = [&](int shift) { return static_cast<std::uint8_t>((value >> shift & 0xF) * 0x11); };
+  switch (text.size() - 1) {
+    case 3: return Color{digit(8), digit(4), digit(0), 255};
+    case 6: return Color{byte(16), byte(8), byte(0), 255};
+    case 8: return Color{byte(24), byte(16), byte(8), byte(0)};
+    default: return {};
+  }
+}
+
+}  // namespace fern

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/color.h"
+#include "engine/geometry.h"
+
+namespace fern {
+
+class Font;
+
+struct TextFormat {
+  Vec2 box;  // a side of 0 sets no limit
+  Vec2 align{0.5f, 0.5f};
+  float fontSize = 0;
+  float minFontSize = 0;
+  float lineSpacing = 0;
+  bool wraps = true;
+
+  friend bool operator==(const TextFormat&, const TextFormat&) = default;
+};
+
+struct TextLayout {
+  struct Letter {
+    char32_t code;
+    Vec2 pen;  // on the baseline, from the block's top left corner, y down
+    std::optional<Color> color;
+  };
+
+  std::vector<Letter> letters;
+  Vec2 size;
+  float fontSize = 0;
+  bool fits = true;
+};
+
+// Breaks UTF-8 text into lines, at the largest font size at which it fits the box. Understands
+// <color=#RRGGBBAA>...</color>.
+TextLayout LayOutText(std::string_view text, const TextFormat& format, Font& font);
+
+// "#RGB", "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseHexColor(std::string_view text);
+
+}  // namespace fern

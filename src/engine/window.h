@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace fern {
+
+class Stage;
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Shows a stage on the desktop and feeds it the mouse, touches and the back key. Resized, it letterboxes.
+class Window {
+ public:
+  // Without a size it is as tall as suits the display. Throws if there is no display.
+  Window(const std::string& title, const std::string& iconFile, std::optional<PixelSize> size);
+  ~Window();
+
+  PixelSize size() const;
+  // False once the player has closed the window.
+  bool DeliverEvents(Stage& stage);
+  void Draw(Stage& stage);
+
+ private:
+  struct Display;
+
+  std::unique_ptr<Display> display_;
+};
+
+}  // namespace fern

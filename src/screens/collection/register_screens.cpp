@@ -1,0 +1,9 @@
+#include "screens/collection/register_screens.h"
+
+#include "shell/shell.h"
+
+namespace fern {
+
+void RegisterCollectionScreens() {}
+
+}  // namespace fern

@@ -1,0 +1,9 @@
+#include "screens/world/register_screens.h"
+
+#include "shell/shell.h"
+
+namespace fern {
+
+void RegisterWorldScreens() {}
+
+}  // namespace fern

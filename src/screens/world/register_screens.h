@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fern {
+
+// Makes this folder's components and screens known by name.
+void RegisterWorldScreens();
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "playtest/tour.h"
+
+namespace fern {
+
+void AddBattleStops(Tour&) {}
+
+}  // namespace fern

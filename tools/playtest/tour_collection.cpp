@@ -1,0 +1,7 @@
+#include "playtest/tour.h"
+
+namespace fern {
+
+void AddCollectionStops(Tour&) {}
+
+}  // namespace fern

@@ -1,0 +1,7 @@
+#include "playtest/tour.h"
+
+namespace fern {
+
+void AddWorldStops(Tour&) {}
+
+}  // namespace fern
