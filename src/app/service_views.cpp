@@ -1,5 +1,6 @@
 #include "app/service_views.h"
 
+#include "shell/progress_bar.h"
 #include "shell/shell.h"
 
 namespace fern {
@@ -17,10 +18,9 @@ class VideoCountdown : public Component {
   static constexpr int SECONDS = 5;
 
   Sequence CountDown() {
-    const float fullWidth = bar_time->size.x;
     for (const float t : Ramp(SECONDS)) {
       txt_seconds->SetNumber(std::max(1, static_cast<int>(std::ceil(SECONDS * (1 - t)))));
-      bar_time->size.x = fullWidth * t;
+      bar_time->SetShare(t);
       co_await NextTick();
     }
     Finish(true);
@@ -32,7 +32,7 @@ class VideoCountdown : public Component {
   }
 
   Label* txt_seconds = Bind("txt_seconds");
-  Node* bar_time = Bind("bar_time");
+  ProgressBar* bar_time = Bind("bar_time");
   LocalVideoService::Finished finished_;
 };
 

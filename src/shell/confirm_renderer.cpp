@@ -7,8 +7,8 @@
 namespace fern {
 namespace {
 
-constexpr std::string_view COIN_ICON = "coin.1";
-constexpr std::string_view GEM_ICON = "gem";
+constexpr std::string_view COIN_ICON = "coins";
+constexpr std::string_view GEM_ICON = "gems";
 
 void CleanUpIfActive(ScreenId scr) {
   if (mcm->IsActive(scr)) mcm->Get<Screen>(scr)->CleanUp();

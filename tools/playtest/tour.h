@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "playtest/driver.h"
+
+namespace fern {
+
+// A picture of every screen and window. Each stop starts a game of its own and leads it to what is to be seen.
+class Tour {
+ public:
+  using Way = std::function<void(Driver&)>;
+
+  // From the home screen, its title gone, of a player well into the game.
+  void Add(std::string name, Way way) { stops_.push_back({std::move(name), std::move(way), true}); }
+  // From the launch of a fresh install.
+  void AddFresh(std::string name, Way way) { stops_.push_back({std::move(name), std::move(way), false}); }
+
+  // Writes NAME.png for each stop whose name begins with one of `only` (all, if there is none), and returns what was
+  // wrong. A whole tour must pass every registered screen.
+  std::vector<std::string> Run(PlaytestOptions options, const std::string& folder,
+                               const std::vector<std::string>& only) const;
+
+ private:
+  struct Stop {
+    std::string name;
+    Way way;
+    bool veteran;
+  };
+
+  std::vector<Stop> stops_;
+};
+
+void AddShellStops(Tour& tour);
+void AddBattleStops(Tour& tour);
+void AddCollectionStops(Tour& tour);
+void AddWorldStops(Tour& tour);
+
+}  // namespace fern
