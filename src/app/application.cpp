@@ -55,7 +55,8 @@ Application::Application(const Host& host)
                       .zone = &host.zone,
                       .files = &host.files,
                       .seed = host.seed,
-                      .deviceLanguage = LanguagesManager::GetLanguage()});
+                      .deviceLanguage = LanguagesManager::GetLanguage(),
+ .online = &online_});
   GameControl::LoadGame();
 
   Node* scene = stage_.root().Spawn("shell/canvases");

@@ -8,6 +8,7 @@
 #include "engine/stage.h"
 #include "engine/window.h"
 #include "platform/local_services.h"
+#include "shell/platform_online_services.h"
 
 namespace fern {
 
@@ -42,6 +43,7 @@ class Application {
 
  private:
   LocalServices services_;
+  PlatformOnlineServices online_{services_.all};
   Stage stage_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/service_views.h"
 
+#include "core/text.h"
+#include "shell/platform_online_services.h"
 #include "shell/progress_bar.h"
 #include "shell/shell.h"
 
@@ -40,15 +42,9 @@ class LeaderboardsView : public Component {
  public:
   void Fill(const LocalGamesService::BestScores& scores) {
     OnClick("btn_close", &Component::Destroy);
-    const Deployment& ids = services->deployment;
-    const std::pair<const char*, std::string> rows[] = {
-        {"row_matches", ids.leaderboardMatches},    {"row_matches_4", ids.leaderboardMatches4},
-        {"row_matches_5", ids.leaderboardMatches5}, {"row_matches_6", ids.leaderboardMatches6},
-        {"row_matches_7", ids.leaderboardMatches7}, {"row_butterflies", ids.leaderboardButterflies}};
-    for (const auto& [row, id] : rows) {
-      if (const auto best = scores.find(id); best != scores.end()) {
-        node->Need(row)->Need<Label>("txt_score")->SetNumber(best->second);
-      }
+    for (const Leaderboard leaderboard : MembersOf<Leaderboard>()) {
+      const auto best = scores.find(LeaderboardId(services->deployment, leaderboard));
+      if (best != scores.end()) node->Need<Label>("row_" + LowerName(leaderboard) + "/txt_score")->SetNumber(best->second);
     }
   }
 };

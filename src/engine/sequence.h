@@ -30,7 +30,7 @@ class [[nodiscard]] Sequence {
     promise_type() = default;
     template <class Self, class... Arguments>
     explicit promise_type(Self& self, Arguments&...) {
-      if constexpr (std::is_convertible_v<Self*, const Tracked*>) subject = &self;
+      if constexpr (std::is_base_of_v<Tracked, std::remove_reference_t<Self>>) subject = &self;
     }
 
     struct ReturnToCaller : std::suspend_always {
