@@ -21,7 +21,8 @@ StageSetup StageFor(PixelSize size) {
       .fontFile = FERN_FONT_FILE,
       .pixelWidth = size.width,
       .pixelHeight = size.height,
-      .layers = {.layers = {"background", "Default", "behindTop", "top", "items", "backpack", "moving", "detail", "hud"},
+      .layers = {.layers = {"background", "Default", "behindTop", "top", "items", "backpack", "moving", "detail",
+                            "hud"},
                  .sheets = {"modal", "overlay"}},
       .texts = {.lookUp = GetString, .language = LanguagesManager::GetSelectedLanguage},
   };
@@ -56,7 +57,7 @@ Application::Application(const Host& host)
                       .files = &host.files,
                       .seed = host.seed,
                       .deviceLanguage = LanguagesManager::GetLanguage(),
- .online = &online_});
+                      .online = &online_});
   GameControl::LoadGame();
 
   Node* scene = stage_.root().Spawn("shell/canvases");

@@ -44,7 +44,8 @@ class LeaderboardsView : public Component {
     OnClick("btn_close", &Component::Destroy);
     for (const Leaderboard leaderboard : MembersOf<Leaderboard>()) {
       const auto best = scores.find(LeaderboardId(services->deployment, leaderboard));
-      if (best != scores.end()) node->Need<Label>("row_" + LowerName(leaderboard) + "/txt_score")->SetNumber(best->second);
+      if (best != scores.end())
+        node->Need<Label>("row_" + LowerName(leaderboard) + "/txt_score")->SetNumber(best->second);
     }
   }
 };

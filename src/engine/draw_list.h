@@ -27,8 +27,8 @@ class DrawList {
   // `moving` says that more frames follow, so that what is in motion may be drawn a little less sharply.
   void Begin(const Rect& visible, int width, int height, bool moving);
   // `box` is local to the placement.
-  void Add(const Placement& placement, const Rect& box, Color color, const ImageSource* source = nullptr,
-           int level = 0, const Rect& part = WHOLE_IMAGE);
+  void Add(const Placement& placement, const Rect& box, Color color, const ImageSource* source = nullptr, int level = 0,
+           const Rect& part = WHOLE_IMAGE);
   void Finish();
 
   bool CanSee(const Placement& placement, const Rect& box) const {

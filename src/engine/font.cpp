@@ -13,6 +13,8 @@ namespace fern {
 namespace {
 
 constexpr int MEASURING_SIZE = 1000;
+// Strokes gain one pixel for this many of the font size: even a bold face looks frail on a game's buttons.
+constexpr int THICKENING = 44;
 constexpr std::size_t GLYPH_BUDGET = 4 << 20;
 
 struct Metrics {
@@ -27,6 +29,23 @@ Metrics MetricsOf(TTF_Font* face, char32_t letter) {
   Metrics m;
   TTF_GlyphMetrics32(face, letter, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance);
   return m;
+}
+
+// Smears the letter right and down by `by` pixels, keeping it centred where it was.
+Glyph Thickened(const Glyph& thin, int by) {
+  Glyph thick{thin.left - by / 2, thin.top - by / 2, thin.width + by, thin.height + by};
+  thick.cover.resize(static_cast<std::size_t>(thick.width) * thick.height);
+  for (int y = 0; y < thin.height; ++y) {
+    std::copy_n(thin.cover.begin() + std::ptrdiff_t{y} * thin.width, thin.width,
+                thick.cover.begin() + std::ptrdiff_t{y} * thick.width);
+  }
+  for (int pass = 0; pass < by; ++pass) {
+    for (const int step : {1, thick.width}) {
+      for (auto i = std::ssize(thick.cover) - 1; i >= step; --i)
+        thick.cover[i] = std::max(thick.cover[i], thick.cover[i - step]);
+    }
+  }
+  return thick;
 }
 
 Glyph Render(TTF_Font* face, char32_t letter) {
@@ -82,7 +101,8 @@ const Glyph& Font::GlyphOf(char32_t letter, int pixelSize) {
     glyphBytes_ = 0;
   }
   if (drawingSize_ != pixelSize) TTF_SetFontSize(faces_->drawing, drawingSize_ = pixelSize);
-  const Glyph& glyph = glyphs_[{pixelSize, letter}] = Render(faces_->drawing, letter);
+  const Glyph& glyph = glyphs_[{pixelSize, letter}] =
+      Thickened(Render(faces_->drawing, letter), (pixelSize + THICKENING / 2) / THICKENING);
   glyphBytes_ += glyph.cover.size();
   return glyph;
 }

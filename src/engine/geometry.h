@@ -13,7 +13,7 @@ struct Vec2 {
   constexpr Vec2() = default;
   // Takes any kind of number, so that `{col * 128, 0.5}` needs no casts.
   template <class X, class Y>
-    requires std::is_arithmetic_v<X> && std::is_arithmetic_v<Y>
+  requires std::is_arithmetic_v<X> && std::is_arithmetic_v<Y>
   constexpr Vec2(X x, Y y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
   float Length() const { return std::hypot(x, y); }

@@ -218,7 +218,8 @@ std::unique_ptr<Node> LayoutBuilder::Build(const LayoutElement& element, const N
     ReadNode(in, *node);
     if (const std::string_view names = in.Text("component"); !names.empty()) {
       for (const std::string& name : SplitAtSpaces(std::string(names))) {
-        if (!components.emplace_back(FindComponentMaker(name))) throw std::invalid_argument(name + " is not registered");
+        if (!components.emplace_back(FindComponentMaker(name)))
+          throw std::invalid_argument(name + " is not registered");
       }
     }
     in.CheckAllRead();

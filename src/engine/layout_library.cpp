@@ -22,7 +22,8 @@ constexpr int MAX_NESTING = 64;
 
 LayoutElement Convert(const pugi::xml_node& xml, const std::string& file) {
   LayoutElement element{.kind = xml.name(), .file = file};
-  for (const pugi::xml_attribute& attribute : xml.attributes()) element.attributes[attribute.name()] = attribute.value();
+  for (const pugi::xml_attribute& attribute : xml.attributes())
+    element.attributes[attribute.name()] = attribute.value();
   for (const pugi::xml_node& child : xml.children()) {
     if (child.type() == pugi::node_element) element.children.push_back(Convert(child, file));
   }

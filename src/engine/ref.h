@@ -37,8 +37,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) : object_(object), life_(object ? static_cast<const Tracked*>(object)->life_ : nullptr) {}
   template <class Derived>
-    requires std::is_convertible_v<Derived*, T*>
-  Ref(const Ref<Derived>& other) : Ref(other.get()) {}
+  requires std::is_convertible_v<Derived*, T*> Ref(const Ref<Derived>& other) : Ref(other.get()) {}
 
   T* get() const { return life_ && *life_ == Tracked::Life::Alive ? object_ : nullptr; }
   operator T*() const { return get(); }

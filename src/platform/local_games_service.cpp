@@ -56,7 +56,8 @@ void LocalGamesService::OpenSavedGame(const std::string& name, SavedGameCallback
 void LocalGamesService::ReadSavedGame(const SavedGameMetadata& game, BytesCallback done) {
   SavedGameStatus status = Admit(read, game.name);
   std::optional<StoredGame> stored;
-  if (status == SavedGameStatus::Success && !(stored = Load(files_, game.name))) status = SavedGameStatus::InternalError;
+  if (status == SavedGameStatus::Success && !(stored = Load(files_, game.name)))
+    status = SavedGameStatus::InternalError;
   courier_.Send(read, [=] { done(status, stored ? stored->bytes : ""); });
 }
 

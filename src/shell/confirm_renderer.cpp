@@ -37,9 +37,9 @@ void ConfirmRenderer::InitConfirmNotEnoughCoins() {
 
 void ConfirmRenderer::InitConfirmProgressGems(int nGems) {
   Init(PROGRESS_GEMS, GEM_ICON,
-       nGems == 1
-           ? GetString("CONFIRM_PROGRESS_GEMS_0")
-           : fmt::format("{} {} {}", GetString("CONFIRM_PROGRESS_GEMS_1"), nGems, GetString("CONFIRM_PROGRESS_GEMS_2")));
+       nGems == 1 ? GetString("CONFIRM_PROGRESS_GEMS_0")
+                  : fmt::format("{} {} {}", GetString("CONFIRM_PROGRESS_GEMS_1"), nGems,
+                                GetString("CONFIRM_PROGRESS_GEMS_2")));
 }
 
 void ConfirmRenderer::ClickedYes() {

@@ -11,6 +11,8 @@ void RegisterShell() {
   FERN_REGISTER_COMPONENT(PopIn);
   FERN_REGISTER_COMPONENT(ProgressBar);
 
+  RegisterScreen(ScreenId::Home, "shell/home");
+
   FERN_REGISTER_COMPONENT(ConfirmRenderer);
   RegisterScreen(ScreenId::Confirm, "shell/confirm");
 }

@@ -11,7 +11,8 @@
 namespace fern {
 namespace {
 
-constexpr Duration TICK_SPAN = std::chrono::ceil<Duration>(std::chrono::duration<int, std::ratio<1, TICKS_PER_SECOND>>(1));
+constexpr Duration TICK_SPAN =
+    std::chrono::ceil<Duration>(std::chrono::duration<int, std::ratio<1, TICKS_PER_SECOND>>(1));
 constexpr double TITLE_SECONDS = 1;
 
 std::unique_ptr<FileStore> FilesFor(const PlaytestOptions& options) {
