@@ -1,0 +1,101 @@
+#include "engine/draw_list.h"
+#include "engine/image_cache.h"
+#include "engine/on_stage.h"
+
+namespace fern {
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Pixel BLACK{0, 0, 0, 255};
+
+class Drawing : public OnStage {
+ protected:
+  // "flag" is 64 x 64 and blue, with a red upper left quarter.
+  Drawing() {
+    Image flag(64, 64, BLUE);
+    for (int i = 0; i < 32 * 32; ++i) flag.At(i % 32, i / 32) = RED;
+    Write("flag.png", flag.ToPng());
+  }
+
+  Pixel ColorAt(Vec2 fromCentre) {
+    return stage->Screenshot().At(static_cast<int>(144 + fromCentre.x / 4), static_cast<int>(256 - fromCentre.y / 4));
+  }
+};
+
+TEST_F(Drawing, APictureLandsWhereItsAttributesPutIt) {
+  const std::tuple<std::string, Vec2, Pixel> cases[] = {
+      {"", {-16, 16}, RED},
+      {"", {16, 16}, BLUE},
+      {"", {40, 16}, BLACK},
+      {R"(flip-x="true")", {16, 16}, RED},
+      {R"(rotation="90")", {-16, -16}, RED},
+      {R"(pivot="bottom" scale="2")", {-40, 100}, RED},
+      {R"(w="400" h="400" slice="36")", {-184, 184}, RED},
+      {R"(w="400" h="64" slice="40,0,8,0")", {-100, 16}, BLUE},
+      {R"(w="400" h="64" fit="contain")", {-100, 16}, BLACK},
+      {R"(w="128" h="64" fit="tile")", {16, 16}, RED},
+      {R"(color="#ff00ff" alpha="0.5")", {-16, 16}, {128, 0, 0, 255}}};
+  for (const auto& [attributes, point, expected] : cases) {
+    Node* sprite = Show(R"(<sprite picture="flag" )" + attributes + "/>");
+    EXPECT_EQ(ColorAt(point), expected) << attributes;
+    sprite->Destroy();
+  }
+}
+
+TEST_F(Drawing, ASheetCoversEveryLayerAndClippingCutsChildren) {
+  Show(R"(<node>
+            <node layer="modal" clips="true" w="100" h="100"><plate w="400" h="400" color="#f00" layer="background"/></node>
+            <plate w="400" h="400" color="#00f" layer="items" order="50"/>
+          </node>)");
+  EXPECT_EQ(ColorAt({0, 0}), RED);
+  EXPECT_EQ(ColorAt({100, 0}), BLUE);
+}
+
+TEST_F(Drawing, TextTakesItsTagsAndItsOutline) {
+  Show(
+      R"(<label font="400" color="#00f" outline="20" outline-color="#fff" text="I&lt;color=#ff0000ff>I&lt;/color>"/>)");
+  const Image shot = stage->Screenshot();
+  std::string run;
+  for (int x = 0; x < shot.width; ++x) {
+    const Pixel pixel = shot.At(x, 256);
+    const char seen = pixel == RED ? 'r' : pixel == BLUE ? 'b' : pixel == Pixel{255, 255, 255, 255} ? 'o' : '\0';
+    if (seen && !run.ends_with(seen)) run += seen;
+  }
+  EXPECT_EQ(run, "oboro");
+}
+
+TEST_F(Drawing, WhatIsOutOfSightIsLeftOutAndWhatIsSmallIsDrawnFromASmallerCopy) {
+  Show(
+      R"(<node><sprite picture="flag" x="right+40"/><sprite picture="flag"/><sprite picture="flag" scale="4"/></node>)");
+  DrawList list;
+  stage->Draw(list, 288, 512, false);
+  ASSERT_EQ(list.quads().size(), 2u);
+  EXPECT_EQ(list.quads()[0].level, 2);
+  EXPECT_EQ(list.quads()[1].level, 0);
+}
+
+TEST_F(Drawing, LargePicturesNoLongerDrawnAreLetGo) {
+  struct Backdrop : ImageSource {
+    Image Pixels(int) const override { return {1536, 2048}; }
+  };
+  const std::array<Backdrop, 6> backdrops;
+  std::vector<std::weak_ptr<int>> copies;
+  ImageCache<std::shared_ptr<int>> cache;
+  for (const int shown : {0, 0, 1, 2, 3, 4, 5, 5}) {
+    DrawList list;
+    list.Begin(stage->visible(), 288, 512, false);
+    list.Add(stage->root().Locate(), stage->visible(), {}, &backdrops[shown]);
+    cache.Prepare(list, [&](const Image&) {
+      const auto copy = std::make_shared<int>();
+      copies.push_back(copy);
+      return copy;
+    });
+  }
+  ASSERT_EQ(copies.size(), backdrops.size());
+  EXPECT_TRUE(copies.front().expired());
+  EXPECT_FALSE(copies.back().expired());
+}
+
+}  // namespace
+}  // namespace fern

@@ -1,0 +1,123 @@
+#include "engine/audio.h"
+#include "engine/on_stage.h"
+
+namespace fern {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+using Layouts = OnStage;
+
+struct Greeter : Component {
+  Label* txt_hello = Bind("txt_hello");
+};
+
+TEST_F(Layouts, OneLayoutServesEveryShape) {
+  for (const auto& [pixels, x, width] :
+       {std::tuple{900, -360.8f, 144.f}, {1125, -476.f, 144.f}, {1500, -668.f, 180.f}, {4000, -668.f, 180.f}}) {
+    Open(pixels, 2000);
+    Node* corner =
+        Show(R"x(<node><node x="left + 2*(60-10)" w="if(tablet, 180, min(144, width))"/></node>)x")->Child(0);
+    EXPECT_NEAR(corner->position.x, x, 0.01) << pixels;
+    EXPECT_EQ(corner->size.x, width) << pixels;
+  }
+}
+
+TEST_F(Layouts, StylesWidgetsAndIncludesGiveWayToWhatIsWrittenOnTheElement) {
+  Write("styles/kit.xml", R"(
+      <styles>
+        <constants RED="#f00"/>
+        <style id="base" font="30" color="$RED" outline="1"/>
+        <style id="big" style="base" font="70"/>
+        <widget id="tag" word="none"><button w="300" h="80"><label name="caption" style="big" text="$word!" w="pw-20"/></button></widget>
+      </styles>)");
+  Write("part.xml", R"(<tag name="part" word="included" x="5" y="6"/>)");
+  Open(288, 512);
+  Node* root = Show(R"(
+      <layout>
+        <style id="thick" outline="9"/>
+        <node>
+          <label name="mixed" style="big thick" color="#00ff0080"/>
+          <tag name="wide" w="500"><node name="extra"/></tag>
+          <include file="part" x="7"/>
+        </node>
+      </layout>)");
+  const auto* mixed = root->Need<Label>("mixed");
+  EXPECT_EQ(std::tuple(mixed->fontSize, mixed->outline, mixed->color), std::tuple(70, 9, Color{0, 255, 0, 128}));
+  auto* caption = root->Need<Label>("wide/caption");
+  EXPECT_EQ(std::tuple(caption->text(), caption->size.x, caption->color), std::tuple("none!", 480, Color{255, 0, 0}));
+  EXPECT_TRUE(root->Find("wide/extra"));
+  EXPECT_EQ(root->Need("part")->position, Vec2(7, 6));
+  EXPECT_EQ(root->Need<Label>("part/caption")->text(), "included!");
+}
+
+TEST_F(Layouts, AMistakeNamesItsFileAndWhatIsWrong) {
+  FERN_REGISTER_COMPONENT(Greeter);
+  const std::pair<const char*, const char*> mistakes[] = {
+      {R"(<node component="Greeter"/>)", "txt_hello"},
+      {R"(<node component="Greeter"><node name="txt_hello"/></node>)", "Label"},
+      {R"(<node component="Nobody"/>)", "Nobody"},
+      {R"(<node><sprite colour="#fff"/></node>)", "colour"},
+      {R"(<node x="lefty"/>)", "lefty"},
+      {R"(<node x="1+"/>)", "arithmetic"},
+      {R"(<plate color="#12"/>)", "#12"},
+      {R"(<node layer="attic"/>)", "attic"},
+      {R"(<node style="plain"/>)", "plain"},
+      {R"(<gadget/>)", "gadget"},
+      {R"(<layout><widget id="loop"><loop/></widget><loop/></layout>)", "itself"},
+      {R"(<node>)", "mismatch"}};
+  for (const auto& [xml, clue] : mistakes) {
+    EXPECT_THAT([&] { Show(xml); }, ThrowsMessage<std::exception>(AllOf(HasSubstr(".xml: "), HasSubstr(clue)))) << xml;
+  }
+  EXPECT_EQ(stage->root().ChildCount(), 0);
+}
+
+TEST_F(Layouts, AGridSkipsHiddenChildren) {
+  Node* grid = Show(R"(<grid step="100,50" columns="2" pivot="top" centre-last-row="true">
+                         <node/><node hidden="true"/><node/><node/></grid>)");
+  Tick();
+  EXPECT_EQ(grid->Child(2)->position, Vec2(50, -25));
+  EXPECT_EQ(grid->Child(3)->position, Vec2(0, -75));
+}
+
+TEST_F(Layouts, ALabelFollowsTheLanguageUntilItIsGivenAText) {
+  auto* label = Show(R"(<label key="A" case="first"/>)")->Get<Label>();
+  EXPECT_EQ(label->text(), "Key A");
+  language = 1;
+  EXPECT_EQ(label->text(), "Ключ A");
+  label->SetNumber(7);
+  language = 0;
+  EXPECT_EQ(label->text(), "7");
+}
+
+TEST_F(Layouts, TextWrapsThenShrinksAndOnlyThenIsReported) {
+  auto* label = Show(R"(<label name="note" font="40" w="200" h="100"/>)")->Get<Label>();
+  label->SetText("one");
+  const Vec2 word = label->TextSize();
+  label->SetText("<color=#00A000ff>one</color>");
+  EXPECT_EQ(label->TextSize(), word);
+  label->SetText("one one one");
+  EXPECT_EQ(label->TextSize().y, 90);
+  label->SetText("unbreakable");
+  EXPECT_LT(label->TextSize().y, 40);
+  EXPECT_LE(label->TextSize().x, 200.5);
+  Tick();
+  EXPECT_THAT(Problems::Take(), IsEmpty());
+
+  label->SetText("antidisestablishmentarianism");
+  Tick();
+  EXPECT_THAT(Problems::Take(), ElementsAre("text does not fit: note \"antidisestablishmentarianism\""));
+}
+
+TEST_F(Layouts, OnlyWhatIsNeededIsReportedMissing) {
+  const Atlas atlas{"atlas"};
+  EXPECT_FALSE(atlas.Find("optional") || atlas.Get("") || atlas.Get("needed"));
+  Audio(folder).PlaySound("sounds/none", 1);
+  EXPECT_THAT(Problems::Take(), ElementsAre("missing picture: atlas/needed", "missing sound: sounds/none"));
+}
+
+}  // namespace
+}  // namespace fern

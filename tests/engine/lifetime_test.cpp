@@ -1,0 +1,157 @@
+#include "engine/on_stage.h"
+
+namespace fern {
+namespace {
+
+using Lifetime = OnStage;
+
+struct Actor : Puppet {
+  Sequence Leave(void (Node::*how)(), std::string* trace) {
+    co_await NextTick();
+    (node->*how)();
+    *trace += node->name + " left";
+    co_await NextTick();
+    *trace += ", and came back";
+  }
+
+  Sequence AwaitOther(Puppet* other, int* counter, bool* done) {
+    co_await other->Count(counter, 0);
+    *done = true;
+  }
+
+  Sequence Throw() {
+    co_await NextTick();
+    throw std::runtime_error("oops");
+  }
+  Sequence AwaitThrow() { co_await Throw(); }
+};
+
+TEST_F(Lifetime, HooksRunInsideTheCallAndTicksBeginWithTheNextOne) {
+  Node* panel = Show(R"(<node hidden="true"><node name="inner" component="Puppet"/></node>)");
+  auto* inner = panel->Need<Puppet>("inner");
+  EXPECT_EQ(inner->hooks, "");
+
+  Puppet* opener = AddPuppet();
+  opener->node->SetSiblingIndex(0);
+  opener->onTick = [&] { panel->Show(); };
+  Tick();
+  EXPECT_EQ(inner->hooks, "create show ");
+  Tick();
+  opener->enabled = false;
+  panel->Hide();
+  inner->node->SetParent(&stage->root());
+  inner->Destroy();
+  EXPECT_EQ(inner->hooks, "create show first hide show hide destroy ");
+}
+
+TEST_F(Lifetime, ADestroyedNodeIsGoneAtOnceButUsableUntilTheTickEnds) {
+  Node* panel = Show(R"(<node><node name="card" w="100" h="100" collider="true"><node name="part"/></node></node>)");
+  const Ref<Node> card = panel->Pick(CANVAS_CENTRE);
+  const Ref<Node> part = panel->Need("part");
+  card->Destroy();
+  card->Destroy();
+  EXPECT_FALSE(card || part || panel->Find("card") || panel->Pick(CANVAS_CENTRE));
+  EXPECT_EQ(part->WorldPosition(), CANVAS_CENTRE);
+  EXPECT_FALSE(Ref(part->Add()));
+  Tick();
+  EXPECT_THROW(part->Hide(), std::logic_error);
+}
+
+TEST_F(Lifetime, AWaitTakesTheFewestTicksThatCoverIt) {
+  for (const auto& [seconds, steps] : {std::pair{0.f, 60}, {1.f / 60, 60}, {0.05f, 20}, {0.04f, 20}, {0.6f, 1}}) {
+    int counter = 0;
+    Puppet* puppet = AddPuppet();
+    puppet->Start(puppet->Count(&counter, seconds));
+    EXPECT_EQ(counter, 1);
+    Tick(60);
+    EXPECT_EQ(counter - 1, steps) << seconds;
+    puppet->Destroy();
+  }
+}
+
+TEST_F(Lifetime, ASequenceThatHidesOrDestroysItsOwnerRunsOnToItsNextWait) {
+  for (const auto how : {&Node::Hide, &Node::Destroy}) {
+    std::string trace;
+    auto* actor = stage->root().Add("the actor with a name too long to be kept inline")->Attach<Actor>();
+    const Ref<Node> node = actor->node;
+    const SequenceHandle handle = actor->Start(actor->Leave(how, &trace));
+    Tick();
+    if (node) node->Show();
+    Tick(3);
+    EXPECT_THAT(trace, testing::EndsWith("inline left"));
+    EXPECT_FALSE(handle.IsRunning());
+  }
+}
+
+TEST_F(Lifetime, HidingStopsOrPausesSequencesAndDisablingDoesNeither) {
+  int stopping = 0;
+  int pausing = 0;
+  Puppet* puppet = AddPuppet();
+  puppet->Start(puppet->Count(&stopping, 0.1));
+  puppet->Start(puppet->Count(&pausing, 0.1), WhenHidden::Pause);
+  puppet->enabled = false;
+  Tick(8);
+  puppet->node->Hide();
+  puppet->Start(puppet->Count(&stopping, 0.1));
+  Tick(100);
+  puppet->node->Show();
+  Tick(3);
+  EXPECT_EQ(pausing, 2);
+  Tick();
+  EXPECT_EQ(pausing, 3);
+  puppet->StopSequences();
+  Tick(20);
+  EXPECT_EQ(std::pair(stopping, pausing), std::pair(2, 3));
+}
+
+TEST_F(Lifetime, ASequenceEndsWithTheComponentItBelongsToWhoeverRunsIt) {
+  int counter = 0;
+  bool done = false;
+  Puppet* figure = AddPuppet();
+  auto* screen = stage->root().Add()->Attach<Actor>();
+  const SequenceHandle borrowed = screen->Start(figure->Count(&counter, 0));
+  screen->Start(screen->AwaitOther(figure, &counter, &done));
+  screen->Start(MoveTo(figure->node, {100, 0}, 1));
+  figure->Destroy();
+  Tick(3);
+  EXPECT_EQ(counter, 2);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(borrowed.IsRunning());
+}
+
+TEST_F(Lifetime, AnErrorInASequenceIsNotSwallowed) {
+  auto* actor = stage->root().Add()->Attach<Actor>();
+  actor->Start(actor->AwaitThrow());
+  EXPECT_THROW(Tick(), std::runtime_error);
+}
+
+TEST_F(Lifetime, AHandlerMayDestroyItsButton) {
+  for (const auto handler : {&Button::onPress, &Button::onRelease, &Button::onClick}) {
+    auto* button = Show(R"(<button w="200" h="200"/>)")->Get<Button>();
+    std::string trace;
+    button->onClick = [&] { trace += "clicked when gone"; };
+    button->*handler = [&, word = std::string(40, 'x')] {
+      button->*handler = nullptr;
+      button->Destroy();
+      trace += word;
+    };
+    Tap();
+    Tap();
+    EXPECT_EQ(trace, std::string(40, 'x'));
+  }
+}
+
+TEST_F(Lifetime, AGuardedCallbackThatOutlivesItsPanelDoesNothing) {
+  Puppet* panel = AddPuppet();
+  int answers = 0;
+  std::function<void(int)> callback = panel->Guard([&, panel](int n) { answers += panel->enabled ? n : 0; });
+  callback(1);
+  panel->Destroy();
+  callback(10);
+  Tick();
+  callback(100);
+  EXPECT_EQ(answers, 1);
+}
+
+}  // namespace
+}  // namespace fern

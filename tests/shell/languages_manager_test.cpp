@@ -1,0 +1,46 @@
+#include "shell/languages_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/problems.h"
+#include "meta/settings.h"
+#include "support/fresh_game.h"
+
+namespace fern {
+namespace {
+
+using namespace LanguagesManager;
+using Languages = FreshGame;
+
+constexpr std::string_view TEXTS = R"(
+    <any>
+      <t id="TWICE"><v l="0">first</v><v l="1"></v></t>
+      <group><t id="TWICE"><v l="0">second</v><v l="1">segundo</v></t></group>
+      <t id="DEEP"><group><v l="2">ёж <b>и</b> <b>уж</b> &amp;  чиж</v></group></t>
+    </any>)";
+
+TEST_F(Languages, TheFirstTextOfAKeyInTheChosenLanguageAndNoOther) {
+  Init(TEXTS, "en");
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {ENGLISH, "TWICE", "First"}, {SPANISH, "TWICE", "Segundo"},      {RUSSIAN, "TWICE", ""}, {ENGLISH, "twice", ""},
+      {ENGLISH, "", ""},           {RUSSIAN, "DEEP", "Ёж и уж &  чиж"}};
+  for (const auto& [language, key, text] : cases) {
+    GameControl::settings->langIdx = language;
+    EXPECT_EQ(GetStringFUC(key), text) << key;
+  }
+  EXPECT_EQ(FindString("OPTIONAL"), "");
+  EXPECT_THAT(Problems::Take(), testing::ElementsAre("missing text: TWICE", "missing text: twice"));
+}
+
+TEST_F(Languages, TheDeviceDecidesTheCultureAndTheLanguageUntilThereAreSettings) {
+  Init(TEXTS, "uk");
+  EXPECT_EQ(std::pair(GetSelectedLanguage(), GetCulture()), std::pair(ENGLISH, std::string("ru-RU")));
+  GameControl::settings.reset();
+  for (const auto& [code, language] : {std::pair{"ca", SPANISH}, {"eu", SPANISH}, {"be", RUSSIAN}, {"", ENGLISH}}) {
+    Init(TEXTS, code);
+    EXPECT_EQ(GetSelectedLanguage(), language) << code;
+  }
+}
+
+}  // namespace
+}  // namespace fern
