@@ -40,7 +40,7 @@ void RemoveOthers(Ledger& ledger, const std::vector<Picture>& pictures, const fs
   Ledger others = ledger;
   for (const Picture& picture : pictures) others.erase(picture.path);
   for (const auto& [path, hash] : others) {
-    fs::remove(folder / (path + ".png"));
+    fs::remove(FileOf(path, folder));
     ledger.erase(path);
   }
 }
@@ -48,7 +48,7 @@ void RemoveOthers(Ledger& ledger, const std::vector<Picture>& pictures, const fs
 void Render(const Picture& picture, const fs::path& folder) try {
   Canvas canvas(picture.width, picture.height);
   canvas.DrawSvg(picture.svg);
-  canvas.WritePng(FileOf(picture, folder));
+  canvas.WritePng(FileOf(picture.path, folder));
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("{} of {}: {}", picture.path, picture.source, error.what()));
 }
@@ -81,7 +81,7 @@ std::vector<Picture> CollectPictures(const Library& library, const std::vector<s
   return pictures;
 }
 
-fs::path FileOf(const Picture& picture, const fs::path& folder) { return folder / (picture.path + ".png"); }
+fs::path FileOf(const std::string& path, const fs::path& folder) { return folder / (path + ".png"); }
 
 size_t Bake(const std::vector<Picture>& pictures, const fs::path& folder, Others others) {
   Ledger ledger = ReadLedger(folder);
@@ -89,7 +89,7 @@ size_t Bake(const std::vector<Picture>& pictures, const fs::path& folder, Others
 
   std::vector<const Picture*> due;
   for (const Picture& picture : pictures) {
-    if (ledger[picture.path] == HashOf(picture) && fs::exists(FileOf(picture, folder))) continue;
+    if (ledger[picture.path] == HashOf(picture) && fs::exists(FileOf(picture.path, folder))) continue;
     ledger[picture.path] = UNFINISHED;
     due.push_back(&picture);
   }

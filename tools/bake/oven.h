@@ -11,7 +11,7 @@ namespace fern::bake {
 // The pictures whose path or source starts with one of the prefixes; with no prefix, all of them.
 std::vector<Picture> CollectPictures(const Library& library, const std::vector<std::string>& prefixes);
 
-std::filesystem::path FileOf(const Picture& picture, const std::filesystem::path& folder);
+std::filesystem::path FileOf(const std::string& path, const std::filesystem::path& folder);
 
 enum class Others { Keep, Remove };
 

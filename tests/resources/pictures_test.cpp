@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "battle/item.h"
+#include "catalogue/creatures/animation_factory.h"
+#include "catalogue/creatures/assets.h"
+#include "catalogue/creatures/card_factory.h"
+#include "catalogue/levels/job_factory.h"
+#include "core/board_ids.h"
+#include "core/text.h"
+#include "support/fresh_game.h"
+
+namespace fern {
+namespace {
+
+const std::string ITEMS = "atlas/itemsAtlas/";
+
+class Pictures : public FreshGame {
+ protected:
+  static std::string FileOf(const std::string& path) { return FERN_BAKED_DIR "/" + path + ".png"; }
+
+  static void ExpectBaked(const std::string& path) { EXPECT_TRUE(std::filesystem::exists(FileOf(path))) << path; }
+
+  // Baked, and not a copy of another picture that this test has met.
+  void ExpectItsOwn(const std::string& path) {
+    ExpectBaked(path);
+    std::ostringstream bytes;
+    bytes << std::ifstream(FileOf(path), std::ios::binary).rdbuf();
+    EXPECT_EQ(pathByContent_.emplace(bytes.str(), path).first->second, path);
+  }
+
+ private:
+  std::map<std::string, std::string> pathByContent_;
+};
+
+TEST_F(Pictures, EveryItemHasOneOfItsOwn) {
+  for (const auto& [id, item] : Assets::ItemBook()) {
+    if (id != ItemId::Empty) ExpectItsOwn(ITEMS + NameOf(id));
+    for (int step = 1; step <= item.nStep; ++step) ExpectBaked(ITEMS + NameOf(id) + "_" + std::to_string(step));
+    if (item.type == ItemType::Unique) ExpectBaked(ITEMS + LowerName(id));
+  }
+}
+
+TEST_F(Pictures, EveryMaterialLayerAndRuneHasOne) {
+  for (const auto material : MembersOf<CellMaterialId>()) {
+    if (material != CellMaterialId::none) ExpectItsOwn(ITEMS + NameOf(material));
+  }
+  for (const auto rune : MembersOf<RuneId>()) {
+    if (rune != RuneId::none) ExpectItsOwn(ITEMS + NameOf(rune));
+  }
+  for (const char* name : {"goo_2", "goo.2", "mud_2", "mud.2", "sand_2", "ice_2", "snow_2", "spiderweb_2", "ice_under",
+                           "leaves.forest", "leaves.swamp", "mr_water", "mr_goo", "mr_mud"}) {
+    ExpectBaked(ITEMS + name);
+  }
+}
+
+TEST_F(Pictures, EveryAnimationHasAllItsFrames) {
+  for (const auto id : MembersOf<AnimationId>()) {
+    if (!AnimationFactory::IsDefined(id)) continue;
+    for (const auto& frame : AnimationFactory::LoadAnimation(id).frames) ExpectBaked(frame);
+  }
+}
+
+TEST_F(Pictures, EveryCardHasABodyOfItsOwnAndEyesThatShut) {
+  for (const auto card : MembersOf<CardId>()) {
+    if (!CardFactory::HasEntry(card)) continue;
+    ExpectItsOwn("atlas/bodysAtlas/" + LowerName(card));
+    for (const char* eyes : {".eyes.1", ".eyes.2"}) ExpectBaked("atlas/eyesAtlas/" + LowerName(card) + eyes);
+  }
+}
+
+TEST_F(Pictures, EveryJobHasItsScenery) {
+  for (const auto id : JobFactory::DefinedJobs()) {
+    SCOPED_TRACE(NameOf(id));
+    const auto job = JobFactory::GetJob(id, 0);
+    ExpectBaked(job->strImgTop);
+    ExpectBaked(ITEMS + job->strImgBackground);
+    ExpectBaked(ITEMS + job->strImgBottom);
+  }
+}
+
+}  // namespace
+}  // namespace fern
