@@ -41,16 +41,15 @@ TEST(Expressions, FollowPrecedenceAndSeeEnclosingVariables) {
 
 TEST(Silhouettes, CoverWhatTheirFiguresDescribe) {
   const std::tuple<const char*, const char*, Point, Point> cases[] = {
-      {"d", "m10 10 h20 v10 l-20 0 z", {20, 15}, {20, 10}},
-      {"d", "M0 0 A10 10 0 0 1 20 0", {10, -5}, {20, 10}},
-      {"d", "M0 -10 A10 10 0 1 0 10 0", {0, 0}, {20, 20}},
-      {"sym", "M5 0 L15 10", {5, 5}, {20, 10}},
+      {"d", "m10 10 h20 v10 l-20 0 z", {20, 15}, {20, 10}},    {"d", "M0 0 A10 10 0 0 1 20 0", {10, -5}, {20, 10}},
+      {"d", "M0 -10 A10 10 0 1 0 10 0", {0, 0}, {20, 20}},     {"sym", "M5 0 L15 10", {5, 5}, {20, 10}},
       {"ellipse", "0 0 10 5 90; 20 0 5 5", {10, 0}, {30, 20}},
   };
   for (const auto& [kind, figures, centre, size] : cases) {
     Silhouette silhouette;
     ASSERT_TRUE(silhouette.Add(kind, figures));
-    EXPECT_LT(std::abs(silhouette.Bounds().centre - centre) + std::abs(silhouette.Bounds().size - size), 0.1) << figures;
+    EXPECT_LT(std::abs(silhouette.Bounds().centre - centre) + std::abs(silhouette.Bounds().size - size), 0.1)
+        << figures;
   }
 }
 
@@ -73,7 +72,8 @@ TEST(Parts, MistakesSayWhatAndWhere) {
       {"<repeat n='2'><picture path='p' size='1 1'/></repeat>", "p is drawn in test.svg and again"},
   };
   for (const auto& mistake : cases) {
-    EXPECT_THAT([&] { PicturesOf(mistake.first); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
+    EXPECT_THAT([&] { PicturesOf(mistake.first); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
   }
 }
 
@@ -84,7 +84,8 @@ class Baking : public testing::Test {
   uint32_t Pixel(const std::string& path, int x, int y) const {
     const Surface image = ReadPng(FileOf(path, folder));
     uint32_t argb = 0;
-    std::memcpy(&argb, cairo_image_surface_get_data(image.get()) + y * cairo_image_surface_get_stride(image.get()) + 4 * x, 4);
+    std::memcpy(&argb,
+                cairo_image_surface_get_data(image.get()) + y * cairo_image_surface_get_stride(image.get()) + 4 * x, 4);
     return argb;
   }
 
@@ -93,8 +94,8 @@ class Baking : public testing::Test {
 
 TEST_F(Baking, ShadeStaysAtTheLowerRightHoweverAShapeIsTurned) {
   for (const std::string placement : {"", "rotate='90'", "flip='0'", "scale='1 -1' rotate='180'"}) {
-    Bake(PicturesOf("<picture path='p' size='100 100'><shape at='50 50' rect='-40 -40 80 80' fill='@red' light='0' " + placement +
-                    "/></picture>"),
+    Bake(PicturesOf("<picture path='p' size='100 100'><shape at='50 50' rect='-40 -40 80 80' fill='@red' light='0' " +
+                    placement + "/></picture>"),
          folder, Others::Remove);
     EXPECT_EQ(Pixel("p", 8, 50), 0xff000000) << placement;
     EXPECT_EQ(Pixel("p", 12, 50), 0xffff0000) << placement;
@@ -107,7 +108,8 @@ TEST_F(Baking, ShadeStaysAtTheLowerRightHoweverAShapeIsTurned) {
 TEST_F(Baking, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
   const std::string plain = "<picture path='sub/plain one' size='2 2'/>";
   const auto dot = [](const std::string& fill) {
-    return "<part name='dot'><rect width='2' height='2' fill='" + fill + "'/></part><picture path='dot' size='2 2'><dot/></picture>";
+    return "<part name='dot'><rect width='2' height='2' fill='" + fill +
+           "'/></part><picture path='dot' size='2 2'><dot/></picture>";
   };
   EXPECT_EQ(Bake(PicturesOf(plain + dot("@red")), folder, Others::Remove), 2u);
   EXPECT_EQ(Bake(PicturesOf(plain + dot("@red")), folder, Others::Remove), 0u);

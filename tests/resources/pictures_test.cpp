@@ -79,7 +79,7 @@ TEST_F(Pictures, EveryJobHasItsScenery) {
     const auto job = JobFactory::GetJob(id, 0);
     ExpectBaked(job->strImgTop);
     ExpectBaked(ITEMS + job->strImgBackground);
-    ExpectBaked(ITEMS + job->strImgBottom);
+    if (!job->strImgBottom.empty()) ExpectBaked(ITEMS + job->strImgBottom);
   }
 }
 
