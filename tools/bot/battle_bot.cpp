@@ -57,9 +57,10 @@ void CheckBattleAtRest(const BattleFlow& flow) {
 }
 
 bool BattleBot::Act() {
-  if (flow_.Acknowledge()) return true;
+  if (flow_.Acknowledge() || (abilities_ && abilities_->Tap())) return true;
   if (!flow_.AwaitsMove()) return false;
   CheckBattleAtRest(flow_);
+  if (abilities_ && abilities_->MaybeUse()) return true;
   const auto best = flow_.GetGame().m3ai.ChooseMove();
   Require(best.has_value(), "a move is awaited, and there is none");
   ++moves_;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "battle/battle_flow.h"
+#include "bot/ability_bot.h"
 #include "core/creature_ids.h"
 
 namespace fern {
@@ -17,6 +19,9 @@ class BattleBot {
  public:
   explicit BattleBot(BattleFlow& flow) : flow_(flow) {}
 
+  // From now on it also uses abilities, as the dice tell it to.
+  void UseAbilities(Random& dice) { abilities_.emplace(flow_, dice); }
+
   // Gives the command that the battle is waiting for, if there is one. Throws BrokenInvariant.
   bool Act();
   // For a battle that nobody watches. False if it gets stuck.
@@ -26,6 +31,7 @@ class BattleBot {
 
  private:
   BattleFlow& flow_;
+  std::optional<AbilityBot> abilities_;
   int moves_ = 0;
 };
 
