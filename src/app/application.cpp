@@ -2,6 +2,7 @@
 
 #include "app/service_views.h"
 #include "screens/battle/register_screens.h"
+#include "screens/battle/register_windows.h"
 #include "screens/collection/register_screens.h"
 #include "screens/world/register_screens.h"
 #include "shell/register_shell.h"
@@ -38,6 +39,7 @@ std::string ReadLanguageFile() {
 void RegisterEverything() {
   RegisterShell();
   RegisterBattleScreens();
+  RegisterBattleWindows();
   RegisterCollectionScreens();
   RegisterWorldScreens();
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "abilities/ability.h"
+#include "abilities/ability_type.h"
+#include "shell/shell.h"
+
+namespace fern {
+
+// Says what an ability does, and what it costs and yields with each number of stars.
+class AbilityHelp : public Component {
+ public:
+  void Init(const Ability& a);
+  void Close() { mcm->HideHelp(); }
+
+ private:
+  void OnCreate() override { OnClick("btn_close", &AbilityHelp::Close); }
+  void AddRow(int stars);
+  std::string GetTextEffect(int stars) const;
+  std::string GetEffectString(int n) const;
+  std::string GetMultipleEffectsString(int stars) const;
+
+  Node* pnl_window = Bind("pnl_window");
+  Node* go_header = Bind("go_header");
+  Sprite* img_subject = Bind("img_subject");
+  Label* txt_subject = Bind("txt_subject");
+  Label* txt_subject_help = Bind("txt_subject_help");
+  Node* go_pnl_stars = Bind("go_pnl_stars");
+  Node* go_rows = Bind("go_rows");
+  Node* go_spr_capacitor = Bind("go_spr_capacitor");
+
+  const float fullHeight_ = pnl_window->size.y;
+  AbilityType aType;
+};
+
+// The name of a kind of ability, as a title.
+std::string AbilityName(AbilityTypeId typeId);
+
+}  // namespace fern
