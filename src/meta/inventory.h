@@ -21,6 +21,9 @@ struct NewCard {
 };
 
 struct PackStack {
+  // The starting pack is opened only by the welcome: it deals a team over the one that the player has.
+  bool OpensFromInventory() const { return packId != PackId::p_new_game; }
+
   PackId packId = PackId::none;
   int number = 0;
 

@@ -1,7 +1,5 @@
 #include "catalogue/levels/job_factory.h"
 
-#include <algorithm>
-
 #include "catalogue/levels/level.h"
 #include "core/lists.h"
 #include "meta/missions.h"
@@ -46,9 +44,8 @@ std::shared_ptr<Job> GetJob(JobId id, int level) {
 }
 
 std::shared_ptr<Job> GetNextJob(const Job& job) {
-  const std::vector<JobId> ids = GetMission(job.id).jobsIds;
-  const auto found = std::ranges::find(ids, job.id);
-  return ids.end() - found > 1 ? GetJob(found[1], job.level) : nullptr;
+  const JobId next = MissionFactory::JobAfter(job.id);
+  return next == JobId::none ? nullptr : GetJob(next, job.level);
 }
 
 std::vector<JobId> DefinedJobs() {
