@@ -212,9 +212,10 @@ TEST_P(MangledFiles, FlippedBitsNeverCrashTheGame) {
 TEST_P(MangledFiles, WrongValuesNeverCrashTheGame) {
   using Int = std::numeric_limits<int>;
   using Long = std::numeric_limits<int64_t>;
-  const std::vector<Json> values = {nullptr,     true,        "x",   0.5,           -1,            0,
-                                    1,           5,           702,   1'000'000'000, Int::min(),    Int::max(),
-                                    Long::min(), Long::max(), 1e300, Json::array(), Json::object()};
+  const std::vector<Json> values = {
+      nullptr, true,          "x",           0.5,        -1,         0,           1,
+      5,       702,           1'000'000'000, Int::min(), Int::max(), Long::min(), Long::max(),
+      1e300,   Json::array(), Json::object()};
   std::vector<std::string> pointers;
   const Json leaves = ReadJson(GetParam()).flatten();
   for (const auto& leaf : leaves.items()) pointers.push_back(leaf.key());

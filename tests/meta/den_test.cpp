@@ -26,7 +26,8 @@ class Teams : public MetaGame {
   std::vector<CardId> LineUp() {
     const auto cards = [] {
       std::vector<CardId> inUse;
-      for (const CreaturePtr& creature : GameControl::team->creatures) inUse.push_back(creature ? creature->cardId : none);
+      for (const CreaturePtr& creature : GameControl::team->creatures)
+        inUse.push_back(creature ? creature->cardId : none);
       return inUse;
     };
     const std::vector<CardId> inUse = cards();
@@ -103,14 +104,15 @@ TEST_F(Teams, TheAutomaticTeamSuitsTheJobAndTheMission) {
 TEST_F(Teams, TheAutomaticTeamHonoursPreconditionsOrChangesNothing) {
   using enum ConditionId;
   Own(n_cat_1, PositionId::left);
+  Own(n_dog_1, PositionId::left);
   Own(n_wolf_1, PositionId::left);
   GameControl::SetActiveJob(JobId::Forest_10);
   auto& preconditions = GameControl::activeJob->preconditions;
 
-  preconditions = {std::make_shared<JobPreconditionCreature>(Equals, n_dog_1)};
+  preconditions = {std::make_shared<JobPreconditionCreature>(Equals, n_fox_1)};
   EXPECT_FALSE(TeamChanges::ChooseAutomatically()) << "not owned";
-  preconditions = {std::make_shared<JobPreconditionRegion>(Equals, RegionId::none, MoreThan, 0)};
-  EXPECT_FALSE(TeamChanges::ChooseAutomatically()) << "owned, but not among the best";
+  preconditions = {std::make_shared<JobPreconditionSpecies>(Equals, CreatureFamily::Canids, MoreThan, 1)};
+  EXPECT_FALSE(TeamChanges::ChooseAutomatically()) << "owned, but both stand on the left";
   EXPECT_THAT(LineUp(), ElementsAre(none, s_lynx_3, none, none, none));
 
   preconditions = {std::make_shared<JobPreconditionCreature>(Equals, n_cat_1)};
@@ -168,7 +170,9 @@ TEST_F(RankUps, AnyMissingNeedStopsIt) {
       [] { Fox().SetLevel(9); },
       [] { player->SetCoins(749); },
       [] { inventory->tokens.clear(); },
-      [] { InventoryManager::Use({{ItemId::pear, RankUp::AmountOwned(ItemId::pear) - 119}}); },
+      [] {
+        InventoryManager::Use({{ItemId::pear, RankUp::AmountOwned(ItemId::pear) - 119}});
+      },
       [] { Fox().SetCategory(5); },
   };
   for (const auto& runShort : shortages) {

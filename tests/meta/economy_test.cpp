@@ -31,7 +31,8 @@ TEST_F(Economy, LargeSumsAreShortenedWithoutRounding) {
 }
 
 TEST_F(Economy, EachLevelTakesTwiceTheExperience) {
-  for (const auto& [xp, level] : std::map<int, int>{{0, 1}, {99, 1}, {100, 2}, {200, 3}, {25'600, 10}, {INT_LIMIT, 26}}) {
+  for (const auto& [xp, level] :
+       std::map<int, int>{{0, 1}, {99, 1}, {100, 2}, {200, 3}, {25'600, 10}, {INT_LIMIT, 26}}) {
     player->xp = xp;
     EXPECT_EQ(player->GetLevel(), level) << xp;
   }
@@ -69,8 +70,8 @@ TEST_F(Economy, PackVideosComeBackEveryEightHours) {
   GameControl::SaveSettings();
   const Instant taken = clock.Now();
 
-  for (const auto& [minutes, videos, wait] : {std::tuple(100, 0, 380), {479, 0, 1}, {480, 1, 0}, {959, 1, 0}, {960, 2, 0},
-                                              {5000, 2, 0}}) {
+  for (const auto& [minutes, videos, wait] :
+       {std::tuple(100, 0, 380), {479, 0, 1}, {480, 1, 0}, {959, 1, 0}, {960, 2, 0}, {5000, 2, 0}}) {
     clock.Set(taken + Minutes{minutes});
     Restart();
     EXPECT_EQ(settings->GetAvailableVideos(), videos) << minutes;

@@ -24,7 +24,9 @@ void MetaGame::WriteJson(const std::string& file, const nlohmann::ordered_json& 
 
 std::string DescribeProgress() {
   std::ostringstream out;
-  const auto line = [&](const auto& first, const auto&... facts) { ((out << first), ..., (out << ' ' << facts)) << '\n'; };
+  const auto line = [&](const auto& first, const auto&... facts) {
+    ((out << first), ..., (out << ' ' << facts)) << '\n';
+  };
 
   const Player& p = *player;
   line("purse", p.GetCoins(), p.GetGems(), p.coinsFromButterflies, "xp", p.xp);

@@ -47,7 +47,8 @@ TEST_F(Settling, AWinPaysEverythingAndOpensTheNextJob) {
   Restart();
   EXPECT_EQ(std::tuple(player->GetCoins(), player->xp, player->energy), std::tuple(13 + 150, 30, 5));
   EXPECT_EQ(InventoryManager::GetCount(ItemId::acorn, -1), 6);
-  for (const CreaturePtr& creature : den->creatures) EXPECT_EQ(std::pair(creature->xp, creature->played), std::pair(10, 1));
+  for (const CreaturePtr& creature : den->creatures)
+    EXPECT_EQ(std::pair(creature->xp, creature->played), std::pair(10, 1));
   EXPECT_TRUE(jobsLog->Find(JobId::Forest_20));
 
   Win(JobId::Forest_10);

@@ -6,7 +6,7 @@
 
 #include "core/text.h"
 #include "engine/input.h"
-#include "playtest/veteran.h"
+#include "veteran/veteran.h"
 
 namespace fern {
 namespace {
@@ -44,11 +44,13 @@ Driver::Driver(PlaytestOptions given)
   device.language = options.language;
   if (options.veteran) {
     LanguagesManager::Init("<texts/>", options.language);
-    WriteVeteran({.clock = &clock,
-                  .zone = &zone,
-                  .files = files_.get(),
-                  .seed = options.seed,
-                  .deviceLanguage = LanguagesManager::GetLanguage()});
+    GameControl::Start({.clock = &clock,
+                        .zone = &zone,
+                        .files = files_.get(),
+                        .seed = options.seed,
+                        .deviceLanguage = LanguagesManager::GetLanguage()});
+    GameControl::LoadGame();
+    BecomeVeteran({.everyCreature = options.everyCreature});
   }
   Restart();
 }

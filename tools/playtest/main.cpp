@@ -38,6 +38,7 @@ void AddCommonOptions(CLI::App& app, PlaytestOptions& options) {
   app.add_option_function<std::string>("--size", setSize, "Of the screen, as WxH")->default_str("540x960");
   app.add_option("--data-dir", options.dataDir, "Keep the save files there, not in memory");
   app.add_flag("--veteran", options.veteran, "Start as a player well into the game");
+  app.add_flag("--every-creature", options.everyCreature, "Give that player the whole collection");
   app.add_flag_callback(
       "--log", [] { SetLogSink([](std::string_view line) { std::cerr << line << '\n'; }); }, "Show the game's log");
 }

@@ -140,8 +140,8 @@ void BecomeVeteran(VeteranOptions options) {
   TrainCreatures();
   ReadyForRankUp(*den->FindCreature(VETERAN_READY_CARD));
   TeamChanges::PutInTeam(VETERAN_READY_CARD, Team::LEFT);
-  for (const EquipmentId outfit : {EquipmentId::s_lynx_3_christmas, EquipmentId::s_lynx_3_lny_fisherman,
-                                   EquipmentId::s_lynx_3_lny_panda_keeper}) {
+  for (const EquipmentId outfit :
+       {EquipmentId::s_lynx_3_christmas, EquipmentId::s_lynx_3_lny_fisherman, EquipmentId::s_lynx_3_lny_panda_keeper}) {
     Wardrobe::Give(Den::HERO, outfit);
   }
 
