@@ -61,15 +61,20 @@ std::vector<Point> SpreadPoints(int count, double seed, const std::vector<double
   return points;
 }
 
+Scope HouseScope() {
+  Scope scope;
+  scope.Set("line", 4);
+  scope.Set("ink", "@ink");
+  return scope;
+}
+
 class Expander {
  public:
   Expander(const Library& library, const Source& source, const PathFilter& wanted)
       : library_(library), source_(source), wanted_(wanted) {}
 
   std::vector<Picture> Run() {
-    Scope scope;
-    scope.Set("line", 4);
-    scope.Set("ink", "@ink");
+    const Scope scope = HouseScope();
     try {
       Children(source_.document.document_element(), {&scope});
     } catch (const std::exception& error) {
@@ -138,15 +143,22 @@ class Expander {
         {"repeat", &Expander::Repeat},      {"each", &Expander::Each},
         {"scatter", &Expander::Scatter},    {"mirror", &Expander::Mirror},
         {"shape", &Expander::Shape},        {"flat", &Expander::Flat},
-        {"clip", &Expander::Clip}};
+        {"clip", &Expander::Clip}, {"copy", &Expander::Copy}};
     if (const auto found = HANDLERS.find(tag); found != HANDLERS.end()) return found->second;
     return SVG_TAGS.contains(tag) || (tag.starts_with("fe") && std::isupper(tag[2])) ? &Expander::Plain
                                                                                      : &Expander::Draw;
   }
 
   void NewPicture(pugi::xml_node node, Attributes& attributes, const Context& context) {
-    if (writer_) throw std::runtime_error("a picture inside a picture");
     const auto path = Require(attributes, "path");
+    if (sought_) {
+      if (path != *sought_) return;
+      sought_.reset();
+      Let(node, attributes, context);
+      sought_ = "";  // Found: the source's other pictures are passed over.
+      return;
+    }
+    if (writer_) throw std::runtime_error("a picture inside a picture");
     if (!wanted_(path)) return;
     const auto size = ToNumbers(Require(attributes, "size"), 2);
     const int width = static_cast<int>(size[0]), height = static_cast<int>(size[1]);
@@ -157,6 +169,18 @@ class Expander {
     pictures_.push_back({path, source_.name, width, height, writer_->Document(width, height, view)});
     if (IsTrue(stack)) pictures_.back().onSheet = Split(stack, ',');
     writer_.reset();
+  }
+
+  // Walks another source as if baking it, but draws only the one picture, and into the present one.
+  void Copy(pugi::xml_node, Attributes& attributes, const Context& context) {
+    const auto path = Require(attributes, "picture"), from = Require(attributes, "from");
+    const auto source = std::ranges::find(library_.Sources(), from, &Source::name);
+    if (source == library_.Sources().end()) throw std::runtime_error(fmt::format("no source \"{}\"", from));
+    const Scope scope = HouseScope();
+    sought_ = path;
+    Children(source->document.document_element(), {.scope = &scope, .toShade = context.toShade, .depth = context.depth});
+    if (sought_ == path) throw std::runtime_error(fmt::format("{} has no picture \"{}\"", from, path));
+    sought_.reset();
   }
 
   void Plain(pugi::xml_node node, Attributes& attributes, const Context& context) {
@@ -268,6 +292,7 @@ class Expander {
   const PathFilter& wanted_;
   std::vector<pugi::xml_node> open_;
   std::optional<SvgWriter> writer_;
+  std::optional<std::string> sought_;  // The picture that a <copy> is looking for.
   std::vector<Picture> pictures_;
 };
 
