@@ -143,7 +143,7 @@ class Expander {
         {"repeat", &Expander::Repeat},      {"each", &Expander::Each},
         {"scatter", &Expander::Scatter},    {"mirror", &Expander::Mirror},
         {"shape", &Expander::Shape},        {"flat", &Expander::Flat},
-        {"clip", &Expander::Clip}, {"copy", &Expander::Copy}};
+        {"clip", &Expander::Clip},          {"copy", &Expander::Copy}};
     if (const auto found = HANDLERS.find(tag); found != HANDLERS.end()) return found->second;
     return SVG_TAGS.contains(tag) || (tag.starts_with("fe") && std::isupper(tag[2])) ? &Expander::Plain
                                                                                      : &Expander::Draw;
@@ -178,7 +178,8 @@ class Expander {
     if (source == library_.Sources().end()) throw std::runtime_error(fmt::format("no source \"{}\"", from));
     const Scope scope = HouseScope();
     sought_ = path;
-    Children(source->document.document_element(), {.scope = &scope, .toShade = context.toShade, .depth = context.depth});
+    Children(source->document.document_element(),
+             {.scope = &scope, .toShade = context.toShade, .depth = context.depth});
     if (sought_ == path) throw std::runtime_error(fmt::format("{} has no picture \"{}\"", from, path));
     sought_.reset();
   }
