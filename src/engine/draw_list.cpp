@@ -31,7 +31,14 @@ void DrawList::Add(const Placement& placement, const Rect& box, Color color, con
   if (tint.a == 0 || box.Empty() || !CanSee(placement, box)) return;
   const Affine map = toPixels_ * placement.world * Affine::Of({box.min.x, box.max.y}, box.Size() * Vec2{1, -1});
   const Rect clip = toPixels_.Bounds(placement.clip);
-  quads_.push_back({map, source, level, part, tint, {Rounded(clip.min), Rounded(clip.max)}, placement.depth});
+  quads_.push_back({map,
+                    source,
+                    source ? source->id : 0,
+                    level,
+                    part,
+                    tint,
+                    {Rounded(clip.min), Rounded(clip.max)},
+                    placement.depth});
 }
 
 // Bilinear filtering is smooth down to half size; below that a smaller copy is needed.

@@ -14,11 +14,14 @@ inline constexpr Rect WHOLE_IMAGE{{0, 0}, {1, 1}};
 struct Quad {
   Affine map;                 // of the unit square, whose origin is the part's top left corner
   const ImageSource* source;  // null: plain colour
+  std::uint64_t sourceId;
   int level;
   Rect part;  // 0 to 1 across the image, from its top left corner
   Pixel tint;
   Rect clip;
   Depth depth;
+
+  friend bool operator==(const Quad&, const Quad&) = default;
 };
 
 // One frame, ready for a painter: what can be seen, back to front. It holds until the scene next changes.

@@ -81,6 +81,8 @@ struct Affine {
     return {(*this)(inner.origin), Step(inner.xAxis), Step(inner.yAxis)};
   }
 
+  friend constexpr bool operator==(const Affine&, const Affine&) = default;
+
   constexpr float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
   // A map that flattens everything has no inverse; it gives one that sends all to the origin.
   constexpr Affine Inverse() const {

@@ -48,7 +48,7 @@ class ImageCache {
     bool fleeting = false;
   };
 
-  static Key KeyOf(const Quad& quad) { return {quad.source->id, quad.level}; }
+  static Key KeyOf(const Quad& quad) { return {quad.sourceId, quad.level}; }
 
   void Trim() {
     std::multimap<std::int64_t, Key> idle;

@@ -24,11 +24,22 @@ std::optional<Vec2> ReadPngSize(const std::string& file) {
   return Vec2{number(WIDTH_AT), number(HEIGHT_AT)};
 }
 
+// The bare pixels at half size, which the bake leaves beside a large picture.
+std::optional<Image> ReadHalf(const std::string& file, Vec2 fullSize) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  Image half((static_cast<int>(fullSize.x) + 1) / 2, (static_cast<int>(fullSize.y) + 1) / 2);
+  in.read(reinterpret_cast<char*>(half.pixels.data()), std::ssize(half.pixels) * std::streamsize{sizeof(Pixel)});
+  if (!in || in.peek() != EOF) return {};
+  return half;
+}
+
 }  // namespace
 
 Image Picture::Pixels(int level) const {
-  Image image = Image::Load(file_);
-  for (int i = 0; i < level; ++i) image = image.Halved();
+  std::optional<Image> half = level > 0 ? ReadHalf(stem_ + ".half", size) : std::nullopt;
+  Image image = half ? std::move(*half) : Image::Load(stem_ + ".png");
+  for (int i = half ? 1 : 0; i < level; ++i) image = image.Halved();
   return image;
 }
 
@@ -49,9 +60,9 @@ std::string Atlas::PathOf(std::string_view name) const {
 const Picture* PictureLibrary::Find(std::string_view path) {
   if (const auto found = known_.find(path); found != known_.end()) return found->second.get();
   const std::string name(path);
-  const std::string file = folder_ + "/" + name + ".png";
-  const std::optional<Vec2> size = ReadPngSize(file);
-  return (known_[name] = size ? std::make_unique<Picture>(name, file, *size) : nullptr).get();
+  const std::string stem = folder_ + "/" + name;
+  const std::optional<Vec2> size = ReadPngSize(stem + ".png");
+  return (known_[name] = size ? std::make_unique<Picture>(name, stem, *size) : nullptr).get();
 }
 
 }  // namespace fern

@@ -13,7 +13,7 @@ namespace fern {
 // A picture file. Only its size is read before it is drawn.
 class Picture : public ImageSource {
  public:
-  Picture(std::string path, std::string file, Vec2 size) : path(std::move(path)), size(size), file_(std::move(file)) {}
+  Picture(std::string path, std::string stem, Vec2 size) : path(std::move(path)), size(size), stem_(std::move(stem)) {}
 
   const std::string path;
   const Vec2 size;
@@ -21,7 +21,7 @@ class Picture : public ImageSource {
   Image Pixels(int level) const override;
 
  private:
-  std::string file_;
+  std::string stem_;  // The file, without its extension.
 };
 
 // The picture at a resource path ("ui/window"), or null. GetPicture also reports a missing one as a problem; an empty

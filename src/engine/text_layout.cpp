@@ -130,6 +130,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
   const auto digit = [&](int shift) { return static_cast<std::uint8_t>((value >> shift & 0xF) * 0x11); };
   switch (text.size() - 1) {
     case 3: return Color{digit(8), digit(4), digit(0), 255};
+    case 4: return Color{digit(12), digit(8), digit(4), digit(0)};
     case 6: return Color{byte(16), byte(8), byte(0), 255};
     case 8: return Color{byte(24), byte(16), byte(8), byte(0)};
     default: return {};

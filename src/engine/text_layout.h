@@ -39,7 +39,7 @@ struct TextLayout {
 // <color=#RRGGBBAA>...</color>.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Font& font);
 
-// "#RGB", "#RRGGBB" or "#RRGGBBAA".
+// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseHexColor(std::string_view text);
 
 }  // namespace fern

@@ -54,6 +54,8 @@ struct Window::Display {
   SdlPointer<SDL_Window> window;
   std::unique_ptr<SdlPainter> painter;
   DrawList list;
+  // What the window shows, unless the desktop may have spoilt it. A still scene is not painted again.
+  std::optional<std::vector<Quad>> painted;
 };
 
 Window::Window(const std::string& title, const std::string& iconFile, std::optional<PixelSize> size)
@@ -88,6 +90,7 @@ bool Window::DeliverEvents(Stage& stage) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: return false;
+      case SDL_WINDOWEVENT: display_->painted.reset(); break;
       case SDL_MOUSEMOTION: input.Move(toWorld(event.motion.x, event.motion.y)); break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) input.Press(toWorld(event.button.x, event.button.y));
@@ -111,6 +114,8 @@ void Window::Draw(Stage& stage) {
   const SDL_Point output = display_->painter->OutputSize();
   const SDL_Rect view = Letterbox(output.x, output.y, stage);
   stage.Draw(display_->list, view.w, view.h, true);
+  if (display_->painted == display_->list.quads()) return;
+  display_->painted = display_->list.quads();
   display_->painter->Paint(display_->list, view);
 }
 

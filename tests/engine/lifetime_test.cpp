@@ -6,9 +6,9 @@ namespace {
 using Lifetime = OnStage;
 
 struct Actor : Puppet {
-  Sequence Leave(void (Node::*how)(), std::string* trace) {
+  Sequence Leave(bool forGood, std::string* trace) {
     co_await NextTick();
-    (node->*how)();
+    forGood ? node->Destroy() : node->Hide();
     *trace += node->name + " left";
     co_await NextTick();
     *trace += ", and came back";
@@ -70,11 +70,11 @@ TEST_F(Lifetime, AWaitTakesTheFewestTicksThatCoverIt) {
 }
 
 TEST_F(Lifetime, ASequenceThatHidesOrDestroysItsOwnerRunsOnToItsNextWait) {
-  for (const auto how : {&Node::Hide, &Node::Destroy}) {
+  for (const bool forGood : {false, true}) {
     std::string trace;
     auto* actor = stage->root().Add("the actor with a name too long to be kept inline")->Attach<Actor>();
     const Ref<Node> node = actor->node;
-    const SequenceHandle handle = actor->Start(actor->Leave(how, &trace));
+    const SequenceHandle handle = actor->Start(actor->Leave(forGood, &trace));
     Tick();
     if (node) node->Show();
     Tick(3);

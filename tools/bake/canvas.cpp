@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <cstdint>
+#include <fstream>
 #include <stdexcept>
 
 namespace fern::bake {
@@ -38,6 +40,20 @@ void Canvas::WritePng(const std::filesystem::path& file) const {
   if (cairo_surface_write_to_png(surface_.get(), sibling.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot write " + file.string());
   }
+  std::filesystem::rename(sibling, file);
+}
+
+void Canvas::WriteRaw(const std::filesystem::path& file) const {
+  cairo_surface_t* surface = surface_.get();
+  cairo_surface_flush(surface);
+  const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+  const int count = cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface);
+  std::string bytes;
+  for (int i = 0; i < count; ++i) {
+    for (const int shift : {16, 8, 0, 24}) bytes += static_cast<char>(pixels[i] >> shift);
+  }
+  const std::string sibling = file.string() + ".part";
+  if (!(std::ofstream(sibling, std::ios::binary) << bytes).flush()) throw std::runtime_error("cannot write " + sibling);
   std::filesystem::rename(sibling, file);
 }
 

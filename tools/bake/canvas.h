@@ -20,6 +20,8 @@ class Canvas {
   cairo_t* Pen() const { return pen_.get(); }
   void DrawSvg(const std::string& svg);
   void WritePng(const std::filesystem::path& file) const;
+  // Nothing but the pixels: red, green, blue and alpha bytes, the colours multiplied by alpha.
+  void WriteRaw(const std::filesystem::path& file) const;
 
  private:
   Surface surface_;

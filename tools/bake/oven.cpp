@@ -36,11 +36,29 @@ void WriteLedger(const Ledger& ledger, const fs::path& folder) {
 
 size_t HashOf(const Picture& picture) { return std::hash<std::string>()(picture.svg); }
 
+// Decoding a backdrop's PNG would hold up the opening of its screen, and most windows show it at half size or less.
+// So a large picture also gets a copy of that size which needs no decoding.
+constexpr int LARGE_AREA = 600 * 600;
+
+fs::path HalfFileOf(const std::string& path, const fs::path& folder) { return folder / (path + ".half"); }
+
+void WriteHalf(const Picture& picture, const fs::path& folder) {
+  const fs::path file = HalfFileOf(picture.path, folder);
+  if (picture.width * picture.height < LARGE_AREA || fs::exists(file)) return;
+  Canvas half((picture.width + 1) / 2, (picture.height + 1) / 2);
+  cairo_scale(half.Pen(), 0.5, 0.5);
+  cairo_set_source_surface(half.Pen(), ReadPng(FileOf(picture.path, folder)).get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(half.Pen()), CAIRO_EXTEND_PAD);
+  cairo_paint(half.Pen());
+  half.WriteRaw(file);
+}
+
 void RemoveOthers(Ledger& ledger, const std::vector<Picture>& pictures, const fs::path& folder) {
   Ledger others = ledger;
   for (const Picture& picture : pictures) others.erase(picture.path);
   for (const auto& [path, hash] : others) {
     fs::remove(FileOf(path, folder));
+    fs::remove(HalfFileOf(path, folder));
     ledger.erase(path);
   }
 }
@@ -48,6 +66,7 @@ void RemoveOthers(Ledger& ledger, const std::vector<Picture>& pictures, const fs
 void Render(const Picture& picture, const fs::path& folder) try {
   Canvas canvas(picture.width, picture.height);
   canvas.DrawSvg(picture.svg);
+  fs::remove(HalfFileOf(picture.path, folder));
   canvas.WritePng(FileOf(picture.path, folder));
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("{} of {}: {}", picture.path, picture.source, error.what()));
@@ -99,6 +118,7 @@ size_t Bake(const std::vector<Picture>& pictures, const fs::path& folder, Others
   std::ranges::stable_sort(due, std::greater(),
                            [](const Picture* picture) { return picture->width * picture->height; });
   InParallel(due.size(), [&](size_t i) { Render(*due[i], folder); });
+  InParallel(pictures.size(), [&](size_t i) { WriteHalf(pictures[i], folder); });
   for (const Picture* picture : due) ledger[picture->path] = HashOf(*picture);
   WriteLedger(ledger, folder);
   return due.size();
