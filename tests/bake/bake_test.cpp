@@ -63,11 +63,22 @@ TEST(Parts, TakeDefaultsAndFillSlotsWithTheirUsersVariables) {
   EXPECT_THAT(pictures.at(0).svg, HasSubstr("<text>innerinner:outer:plain</text><text>xx::fancy</text>"));
 }
 
+TEST(Copies, DrawOnlyTheNamedPictureWithItsOwnVariables) {
+  const auto pictures = PicturesOf(R"(
+      <picture path="badge" size="1 1" word="mine"><copy picture="two" from="test.svg"/><text>{word}</text></picture>
+      <each word="one, two, three"><picture path="{word}" size="1 1"><text>{word}</text></picture></each>)");
+  ASSERT_EQ(pictures.size(), 4u);
+  const auto& badge = std::ranges::find(pictures, "badge", &Picture::path)->svg;
+  EXPECT_THAT(badge, HasSubstr("<text>two</text><text>mine</text>"));
+  EXPECT_THAT(badge, testing::Not(testing::ContainsRegex(">(one|three)<")));
+}
+
 TEST(Parts, MistakesSayWhatAndWhere) {
   const std::pair<const char*, const char*> cases[] = {
       {"<picture path='p' size='1 1'>\n<nose/></picture>", "no part \"nose\"\n  in <nose> at test.svg:2"},
       {"<picture path='p' size='1 1'><rect fill='@mauve'/></picture>", "no colour \"@mauve\""},
       {"<part name='a'><a/></part><a/>", "uses itself"},
+      {"<picture path='p' size='1 1'><copy picture='q' from='test.svg'/></picture>", "has no picture \"q\""},
       {"<part name='a'/><part name='a'/>", "already has a part"},
       {"<repeat n='2'><picture path='p' size='1 1'/></repeat>", "p is drawn in test.svg and again"},
   };

@@ -5,19 +5,25 @@
 #include <map>
 #include <sstream>
 
+#include "battle/battle_records.h"
+#include "battle/creature.h"
 #include "battle/item.h"
 #include "catalogue/creatures/animation_factory.h"
 #include "catalogue/creatures/assets.h"
 #include "catalogue/creatures/card_factory.h"
 #include "catalogue/levels/job_factory.h"
 #include "core/board_ids.h"
+#include "core/pack_ids.h"
 #include "core/text.h"
+#include "meta/regions.h"
+#include "meta/shop_entry_id.h"
 #include "support/fresh_game.h"
 
 namespace fern {
 namespace {
 
 const std::string ITEMS = "atlas/itemsAtlas/";
+const std::string ICONS = "atlas/iconsAtlas/";
 
 class Pictures : public FreshGame {
  protected:
@@ -31,6 +37,14 @@ class Pictures : public FreshGame {
     std::ostringstream bytes;
     bytes << std::ifstream(FileOf(path), std::ios::binary).rdbuf();
     EXPECT_EQ(pathByContent_.emplace(bytes.str(), path).first->second, path);
+  }
+
+  // One for each member of an enumeration but its `none`.
+  template <typename Enum>
+  void ExpectOneForEach(const std::string& prefix) {
+    for (const auto member : MembersOf<Enum>()) {
+      if (LowerName(member) != "none") ExpectItsOwn(prefix + LowerName(member));
+    }
   }
 
  private:
@@ -80,6 +94,45 @@ TEST_F(Pictures, EveryJobHasItsScenery) {
     ExpectBaked(job->strImgTop);
     ExpectBaked(ITEMS + job->strImgBackground);
     if (!job->strImgBottom.empty()) ExpectBaked(ITEMS + job->strImgBottom);
+  }
+}
+
+TEST_F(Pictures, EveryKindThatIsShownHasAnIconOfItsOwn) {
+  ExpectOneForEach<AbilityTypeId>(ICONS + "ab_");
+  for (const char* colour : {"blue", "cyan", "green", "magenta", "orange", "red", "violet", "yellow"}) {
+    for (const char* ability : {"ab_pick_stone_", "ab_random_line_h_"}) ExpectItsOwn(ICONS + ability + colour);
+  }
+  ExpectOneForEach<CreatureFamily>(ICONS + "family_");
+  ExpectOneForEach<TraitId>(ICONS + "trait_");
+  ExpectOneForEach<PositionId>(ICONS + "side_");
+  ExpectOneForEach<AttributeId>(ICONS + "at_");
+  ExpectOneForEach<CreatureState>(ICONS + "state_");
+  ExpectOneForEach<EffectId>(ICONS + "effect_");
+  ExpectOneForEach<JobType>(ICONS + "job_");
+  ExpectOneForEach<SetId>(ICONS + "set_");
+  ExpectOneForEach<EventId>(ICONS + "event_");
+  ExpectOneForEach<PackId>("atlas/packsAtlas/");
+}
+
+TEST_F(Pictures, EveryShopEntryHasOneOfItsOwn) {
+  for (const auto entry : MembersOf<ShopEntryId>()) {
+    if (entry == ShopEntryId::none) continue;
+    const auto name = LowerName(entry);
+    const bool isAmount = name.starts_with("coins_l") || name.starts_with("gems_l") || name.starts_with("energy_l");
+    ExpectItsOwn((isAmount ? ICONS : name.starts_with("p_") ? "atlas/packsAtlas/" : "atlas/shopAtlas/") + name);
+  }
+}
+
+TEST_F(Pictures, EveryRegionHasItsIconsAndLandscapes) {
+  for (const auto region : MembersOf<RegionId>()) {
+    const auto name = LowerName(region);
+    if (name.starts_with("dummy")) continue;
+    for (const char* kind : {"region_", "set_"}) ExpectItsOwn(ICONS + kind + name);
+    if (const auto image = RegionFactory::GetRegion(region).image; !image.empty()) ExpectBaked(image);
+    if (const auto habitat = RegionFactory::GetDefaultBackground(region); !habitat.empty()) {
+      ExpectItsOwn(habitat);
+      ExpectItsOwn("atlas/regionCardsAtlas/" + name);
+    }
   }
 }
 
