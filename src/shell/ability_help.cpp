@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/text.h"
+#include "shell/stack_down.h"
 
 namespace fern {
 namespace {
@@ -26,12 +27,7 @@ void AbilityHelp::Init(const Ability& a) {
   go_spr_capacitor->SetShown(hasTable && aType.HasActivationCost());
   go_rows->DestroyChildren();
   for (int stars = 0; hasTable && stars < std::ssize(aType.number); ++stars) AddRow(stars);
-
-  // The window closes up around what is left.
-  float height = fullHeight_;
-  for (const Node* part : {go_pnl_stars, go_spr_capacitor}) height -= part->IsShownItself() ? 0 : part->size.y;
-  pnl_window->size.y = height;
-  go_header->position.y = height / 2;
+  StackDown(*pnl_window);
 }
 
 void AbilityHelp::AddRow(int stars) {

@@ -20,7 +20,6 @@ class AbilityHelp : public Component {
   std::string GetMultipleEffectsString(int stars) const;
 
   Node* pnl_window = Bind("pnl_window");
-  Node* go_header = Bind("go_header");
   Sprite* img_subject = Bind("img_subject");
   Label* txt_subject = Bind("txt_subject");
   Label* txt_subject_help = Bind("txt_subject_help");
@@ -28,7 +27,6 @@ class AbilityHelp : public Component {
   Node* go_rows = Bind("go_rows");
   Node* go_spr_capacitor = Bind("go_spr_capacitor");
 
-  const float fullHeight_ = pnl_window->size.y;
   AbilityType aType;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/creature_picture.h"
 
-#include "battle/creature.h"
+#include "battle/team.h"
+#include "catalogue/creatures/card_factory.h"
 #include "core/text.h"
 #include "meta/den.h"
 #include "shell/shell.h"
@@ -58,6 +59,14 @@ Sequence CreaturePicture::Flick(Sprite* layer, const Picture* flicked, float res
     co_await Wait(FLICK_TIME);
     layer->picture = still;
   }
+}
+
+float LargestRelativeSize(const Team& team) {
+  float largest = 0;
+  for (const CreatureCI* member : team.Members()) {
+    largest = std::max(largest, CardFactory::getRelativeSize(member->cardId));
+  }
+  return largest;
 }
 
 std::string CreatureName(CardId cardId) {

@@ -9,6 +9,7 @@
 namespace fern {
 
 struct CreatureCI;
+struct Team;
 
 // The component of the <creature-picture> widget. Tails and wings are layers of their own, so a body alone won't do.
 class CreaturePicture : public Component {
@@ -34,6 +35,9 @@ class CreaturePicture : public Component {
 
   std::string name_;
 };
+
+// The size that the others are drawn in proportion to.
+float LargestRelativeSize(const Team& team);
 
 // What the species is called: "n_dog_1" and "n_dog_2" share the text of N_DOG.
 std::string CreatureName(CardId cardId);

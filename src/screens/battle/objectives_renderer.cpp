@@ -1,0 +1,172 @@
+#include "screens/battle/objectives_renderer.h"
+
+#include "battle/job.h"
+#include "battle/team.h"
+#include "catalogue/creatures/card_factory.h"
+#include "core/lists.h"
+#include "core/text.h"
+#include "meta/jobs_log.h"
+#include "meta/missions.h"
+#include "meta/player.h"
+#include "meta/settle_battle.h"
+#include "meta/team_changes.h"
+#include "screens/battle/need_renderer.h"
+#include "screens/battle/two_rows.h"
+#include "shell/item_picture.h"
+#include "shell/stack_down.h"
+
+namespace fern {
+namespace {
+
+using namespace GameControl;
+
+constexpr float SECTION_GAP = 34;
+constexpr int FIRST_ROW_ITEMS = 6;
+constexpr Vec2 ITEM_STEP{132, 116};
+constexpr float ITEM_PANEL_MARGIN = 76;
+
+std::vector<ItemId> FindableItems(const Plane& plane) {
+  std::vector<ItemId> ids;
+  for (const ItemId id : plane.itemIds) {
+    const bool isManaStone = NameOf(id).starts_with("ms");
+    if (!isManaStone) AddOnce(ids, id);
+  }
+  for (const ItemId id : plane.specialItemIds) AddOnce(ids, id);
+  for (const ItemId id : plane.materialItemIds) AddOnce(ids, id);
+  for (const UniqueItem& unique : plane.uniqueItems) AddOnce(ids, unique.itemId);
+  if (!plane.buriedTokens.empty()) AddOnce(ids, ItemId::token_family_default);
+  return ids;
+}
+
+const Picture* FindablePicture(ItemId id) {
+  // On the board these are layers without a shape of their own.
+  const bool isLiquid = id == ItemId::water || id == ItemId::goo || id == ItemId::mud;
+  return isLiquid ? itemsAtlas.Get("mr_" + NameOf(id)) : ItemPicture(id);
+}
+
+}  // namespace
+
+void ObjectivesRenderer::OnCreate() {
+  OnClick("btn_play", &ObjectivesRenderer::Play);
+  OnClick("btn_back", &ObjectivesRenderer::GoBack);
+  OnClick("btn_team_auto", &ObjectivesRenderer::SelectTeamAuto);
+  OnClick("btn_team_change", &ObjectivesRenderer::EditTeam);
+  OnClick("btn_harder", &ObjectivesRenderer::Harder);
+  OnClick("btn_easier", &ObjectivesRenderer::Easier);
+  OnClick("btn_job_type", &ObjectivesRenderer::ShowJobKindHelp);
+}
+
+void ObjectivesRenderer::Reset() {
+  CleanUp();
+  job = activeJob;
+  heading->Show(*job);
+  txt_team_region->SetText(GetStringFUC("R_" + UpperName(job->regionId)));
+  ShowJobKind();
+  ShowDifficulty();
+  RefreshTeam();
+  ShowItems();
+  ShowPreconditions();
+  StackDown(*go_stack, SECTION_GAP);
+}
+
+void ObjectivesRenderer::CleanUp() {
+  for (Node* place : go_team->Children()) place->DestroyChildren();
+  go_items->DestroyChildren();
+  go_needs->DestroyChildren();
+}
+
+void ObjectivesRenderer::ShowJobKind() {
+  using enum JobType;
+  btn_job_type->SetShown(job->type != None);
+  if (job->type == None) return;
+  const bool isFight = job->type == fight_ko || job->type == fight_collect || job->type == fight_tiles;
+  const Picture* kind = iconsAtlas.Get("job_" + LowerName(job->type));
+  btn_job_type->picture = isFight ? iconsAtlas.Get("job_fight") : kind;
+  img_job_subtype->picture = kind;
+  img_job_subtype->SetShown(isFight);
+}
+
+void ObjectivesRenderer::ShowJobKindHelp() {
+  // WIRE_HELP
+}
+
+void ObjectivesRenderer::ShowDifficulty() {
+  const int highestWon = job->jobInfo ? job->jobInfo->maxUnlockedLevel : JobInfo::NOT_WON;
+  btn_harder->SetShown(job->level < JobInfo::TOP_LEVEL && job->level <= highestWon);
+  btn_easier->SetShown(job->level > 0);
+  img_record->SetShown(job->maxScore > 0 && job->level == JobInfo::TOP_LEVEL);
+  txt_record->SetNumber(job->maxScore);
+}
+
+void ObjectivesRenderer::RefreshTeam() {
+  team = std::make_shared<Team>(den->GetDefaultTeam());
+  team->WakeUp();
+  txt_team->SetShown(Count(den->creatures) > Team::MAX_SIZE);
+  btn_team_auto->SetPicture(autoTeam_ == den->teams[RegionId::forest] ? "ui/button_orange" : "ui/button_wood");
+
+  const Mission mission = MissionFactory::GetMission(activeMissionId);
+  for (int slot = 0; slot < Team::MAX_SIZE; ++slot) {
+    const CreaturePtr& creature = team->creatures[slot];
+    if (!creature) continue;
+    // WIRE_SLOT
+  }
+}
+
+void ObjectivesRenderer::ShowItems() {
+  for (const ItemId id : FindableItems(job->plane)) {
+    go_items->Spawn<Sprite>("prefabs/prf_obj_item")->picture = FindablePicture(id);
+  }
+  const int rows = ArrangeInTwoRows(*go_items, FIRST_ROW_ITEMS, ITEM_STEP);
+  pnl_items->SetShown(rows > 0);
+  pnl_items->size.y = static_cast<float>(rows) * ITEM_STEP.y + ITEM_PANEL_MARGIN;
+  pnl_items->Need("go_caption")->position.y = pnl_items->size.y / 2;
+}
+
+void ObjectivesRenderer::ShowPreconditions() {
+  for (const auto& need : job->preconditions) go_needs->Spawn<NeedRenderer>("prefabs/prf_need")->Init(*need);
+  go_requeriments->SetShown(!job->preconditions.empty());
+  btn_play->SetShown(std::ranges::all_of(job->preconditions, [](const auto& need) { return need->CheckTeam(); }));
+}
+
+void ObjectivesRenderer::OnTick() {
+  // WIRE_TAP
+}
+
+void ObjectivesRenderer::Play() {
+  if (player->CheckEnergy() <= 0) {
+    mcm->ShowModal(ScreenId::No_Energy);  // WIRE_ENERGY
+    return;
+  }
+  services->analytics.LogEvent("scenario_start", "scenario", ScenarioName(*job));
+  CleanUp();
+  mcm->SetActive(ScreenId::Game);
+}
+
+void ObjectivesRenderer::GoBack() {
+  CleanUp();
+  autoTeam_.reset();
+  mcm->SetActive(ScreenId::Path);  // WIRE_PATH job->missionId
+}
+
+void ObjectivesRenderer::SelectTeamAuto() {
+  services->analytics.LogEvent("btn", "btn", "obj_auto");
+  if (TeamChanges::ChooseAutomatically()) autoTeam_ = den->teams[RegionId::forest];
+  Reset();
+}
+
+void ObjectivesRenderer::EditTeam() {
+  services->analytics.LogEvent("btn", "btn", "obj_edit_team");
+  mcm->scrBack = ScreenId::Objectives;
+  mcm->SetActive(ScreenId::Team);  // WIRE_TEAM
+}
+
+void ObjectivesRenderer::Harder() { SetLevel(job->level + 1); }
+
+void ObjectivesRenderer::Easier() { SetLevel(job->level - 1); }
+
+void ObjectivesRenderer::SetLevel(int level) {
+  SetActiveJobLevel(std::clamp(level, 0, JobInfo::TOP_LEVEL));
+  Reset();
+}
+
+}  // namespace fern
