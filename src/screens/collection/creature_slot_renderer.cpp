@@ -1,0 +1,144 @@
+#include "screens/collection/creature_slot_renderer.h"
+
+#include <fmt/core.h>
+
+#include "abilities/ability.h"
+#include "abilities/ability_type.h"
+#include "catalogue/creatures/set_factory.h"
+#include "core/text.h"
+
+namespace fern {
+namespace {
+
+using GameControl::iconsAtlas;
+
+constexpr float ART_SCALE = 1.2f;
+constexpr float DEALT_ART_SCALE = 1;
+constexpr float DEALT_TAP_AREA = 1.6f;
+constexpr float LIGHTS_DEGREES = 1.0471976f;
+constexpr double LIGHTS_SECONDS = 1.0 / 24;
+constexpr float BONUS_BELOW = -204;
+constexpr float BONUS_ABOVE = 182;
+
+}  // namespace
+
+CreatureSlot_Renderer* CreatureSlot_Renderer::At(Node* parent, Vec2 world) {
+  Node* hit = parent->Pick(world);
+  return hit ? hit->TryGet<CreatureSlot_Renderer>() : nullptr;
+}
+
+void CreatureSlot_Renderer::Init(CreaturePtr cci, float maxRelativeSize, int mode) {
+  Clean();
+  ci = std::move(cci);
+  spr_back_light->SetShown(mcm->IsPackScreenShown());
+
+  const float size = CardFactory::getRelativeSize(ci->cardId);
+  const float scale_factor = mode == NEW_CARD ? DEALT_ART_SCALE : ART_SCALE;
+  picture->node->Show();
+  picture->Show(*ci);
+  picture->node->SetScale(size * scale_factor / std::max(size, maxRelativeSize));
+  if (mode == JUST_CREATURE) return;
+
+  ShowFrame();
+  ShowIcons();
+  if (mode == ALL_DATA || mode == NEW_CARD) ShowCopies();
+  if (mode == TEAM_EDIT) ShowAbilities();
+  if (mode == NEW_CARD) ShowDealt();
+  Restart(countdown_, UpdateKOTime(), WhenHidden::Pause);
+}
+
+void CreatureSlot_Renderer::Clean() {
+  ci = nullptr;
+  countdown_.Stop();
+  rotation_.Stop();
+  go_stars->DestroyChildren();
+  for (Node* part : node->Children()) part->Hide();
+}
+
+void CreatureSlot_Renderer::SetEmpty(int teamPosition) {
+  Clean();
+  go_empty->Show();
+  position = teamPosition;
+}
+
+void CreatureSlot_Renderer::ShowFrame() {
+  go_card->Show();
+  go_front->Show();
+  spr_card->color = spr_rim->color = CardFactory::GetColor(SetFactory::GetRarity(ci->cardId));
+  spr_habitat->picture = FindPicture("ui/card_habitats/" + LowerName(ci->regionId));
+  if (const auto shade = GameControl::colorDictionary.find(ci->color); shade != GameControl::colorDictionary.end()) {
+    spr_card_bottom->color = shade->second;
+  }
+  const int level = ci->GetLevel();
+  txt_level->SetText(level > 0 ? fmt::format("{} {}", GetStringFUC("LEVEL"), level) : "");
+}
+
+void CreatureSlot_Renderer::ShowIcons() {
+  spr_side->picture = ci->side == PositionId::center ? nullptr : iconsAtlas.Get("side_" + LowerName(ci->side));
+  spr_region->picture = iconsAtlas.Get("region_" + LowerName(ci->regionId));
+  for (int star = 0; star < ci->category; ++star) go_stars->Spawn("prefabs/prf_card_star");
+}
+
+void CreatureSlot_Renderer::ShowCopies() {
+  go_owned->Show();
+  text_owned->SetText(ci->category < CreatureCI::MAX_STARS
+                          ? fmt::format("{}/{}", ci->times, ci->progressCopiesNeeded[ci->category])
+                          : std::to_string(ci->times));
+}
+
+void CreatureSlot_Renderer::ShowAbilities() {
+  go_abilities->Show();
+  for (int i = 0; i < CreatureCI::MAX_ABILITIES; ++i) {
+    const AbilityPtr& ability = ci->abilities[i];
+    auto* icon = go_abilities->Child(i)->Get<Sprite>();
+    icon->SetShown(ability != nullptr);
+    if (!ability) continue;
+    icon->SetPicture(AbilityTypeFactory::GetAbilitySprite(*ability));
+    icon->Need("go_mana")->SetShown(ability->activationMana > 0);
+    icon->Need<Label>("txt_mana")->SetNumber(ability->activationMana);
+  }
+}
+
+void CreatureSlot_Renderer::ShowDealt() {
+  node->collider = Rect::Around({}, node->size * DEALT_TAP_AREA);
+  spr_lights->Show();
+  Restart(rotation_, Spin(spr_lights, LIGHTS_DEGREES, LIGHTS_SECONDS), WhenHidden::Pause);
+
+  std::string label = IsNew ? GetStringFUC("NEW") : "";
+  if (nOpened > 1) label += fmt::format("{}x{}", IsNew ? " " : "", nOpened);
+  text_number_new->SetText(label);
+  go_new->SetShown(!label.empty());
+}
+
+void CreatureSlot_Renderer::ShowHandicap(int bonus) {
+  if (!ci || bonus == 0) return;
+  go_bonus->Show();
+  // The abilities take the room under the card.
+  go_bonus->position.y = go_abilities->IsShownItself() ? BONUS_ABOVE : BONUS_BELOW;
+  txt_bonus->SetText(fmt::format("<color={}>{:+}%</color>", bonus > 0 ? "#00A000ff" : "#b96060ff", bonus));
+}
+
+void CreatureSlot_Renderer::ShowDetail() {
+  // The briefing destroys its cards, this one included.
+  const CreaturePtr creature = ci;
+  if (!creature) return;
+  if (mcm->IsActive(ScreenId::Objectives)) {
+    mcm->scrBack = ScreenId::Objectives;
+    mcm->Get<Screen>(ScreenId::Objectives)->CleanUp();
+  } else if (mcm->IsActive(ScreenId::Team)) {
+    mcm->scrBack = ScreenId::Team;
+  }
+  //DETAIL
+}
+
+Sequence CreatureSlot_Renderer::UpdateKOTime() {
+  while (ci->endKO > GameControl::Now()) {
+    const int64_t seconds = Whole<Seconds>(ci->endKO - GameControl::Now());
+    txt_time->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    go_state->Show();
+    co_await Wait(1);
+  }
+  go_state->Hide();
+}
+
+}  // namespace fern
