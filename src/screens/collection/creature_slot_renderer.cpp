@@ -6,6 +6,7 @@
 #include "abilities/ability_type.h"
 #include "catalogue/creatures/set_factory.h"
 #include "core/text.h"
+#include "shell/creature_renderer.h"
 
 namespace fern {
 namespace {
@@ -128,7 +129,7 @@ void CreatureSlot_Renderer::ShowDetail() {
   } else if (mcm->IsActive(ScreenId::Team)) {
     mcm->scrBack = ScreenId::Team;
   }
-  //DETAIL
+  mcm->SetActive<CreatureViewer>(ScreenId::Creature_Detail)->Init(creature);
 }
 
 Sequence CreatureSlot_Renderer::UpdateKOTime() {
