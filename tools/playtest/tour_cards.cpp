@@ -1,3 +1,4 @@
+#include "engine/input.h"
 #include "meta/den.h"
 #include "playtest/tour.h"
 #include "screens/collection/creature_select.h"
@@ -55,7 +56,7 @@ void AddTeamStops(Tour& tour) {
   tour.AddFresh("team_new", [](Driver& game) { OpenEditor(game, JobId::Forest_10); });
   tour.Add("team_drag", [](Driver& game) {
     OpenEditor(game, JobId::Forest_30);
-    game.stage().input().Press(Driver::CentreOf(*game.Find("pnl_scroll_back/slot")));
+    game.stage().input().Press(Driver::CentreOf(*game.Find("pnl_scroll_back/slot#0")));
     game.Tick();
     game.stage().input().Move({760, 900});
   });
@@ -63,7 +64,8 @@ void AddTeamStops(Tour& tour) {
     tour.Add("swap_fan_" + std::to_string(position), [position](Driver&) { OpenFan(position); });
   }
   tour.Add("swap_carousel", [](Driver&) {
-    mcm->SetActive<CreatureSelect>(ScreenId::Creature_Select)->InitCreatureChange(den->FindCreature(VETERAN_READY_CARD));
+    mcm->SetActive<CreatureSelect>(ScreenId::Creature_Select)
+        ->InitCreatureChange(den->FindCreature(VETERAN_READY_CARD));
   });
 }
 

@@ -121,7 +121,7 @@ void TeamEditor::ChangeRegionFilter() {
 }
 
 void TeamEditor::ShowHelp() {
-  //HELP
+  // HELP
 }
 
 void TeamEditor::Close() {
