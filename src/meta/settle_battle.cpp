@@ -62,14 +62,20 @@ void Publish() {
   OnlineServices& online = GameControl::Online();
   if (!online.IsSignedIn()) return;
   online.SaveToCloud();
+  ReportMatches();
+}
+
+}  // namespace
+
+void ReportMatches() {
+  OnlineServices& online = Online();
+  if (!online.IsSignedIn()) return;
   online.ReportScore(Leaderboard::MATCHES, player->matchesAny);
   online.ReportScore(Leaderboard::MATCHES_4, player->matches4);
   online.ReportScore(Leaderboard::MATCHES_5, player->matches5);
   online.ReportScore(Leaderboard::MATCHES_6, player->matches6);
   online.ReportScore(Leaderboard::MATCHES_7, player->matches7);
 }
-
-}  // namespace
 
 BattleResult SettleBattle(Game& game) {
   game.gameState = GameState::Results;

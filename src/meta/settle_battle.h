@@ -23,6 +23,9 @@ struct BattleResult {
 // challenges. Saves all of it, uploads, and reports to the leaderboards and to analytics.
 BattleResult SettleBattle(Game& game);
 
+// Sends the five match counters to their leaderboards, if the player is signed in.
+void ReportMatches();
+
 // The job that the won window offers after this one, opened if need be. None after a mission's last job, and when
 // the live log does not hold this one as won, as happens when a cloud copy is taken under that window.
 JobId OpenJobAfter(JobId jobId);

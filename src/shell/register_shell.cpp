@@ -6,6 +6,7 @@
 #include "shell/creature_renderer.h"
 #include "shell/pop_in.h"
 #include "shell/progress_bar.h"
+#include "shell/register_home.h"
 
 namespace fern {
 
@@ -20,7 +21,7 @@ void RegisterShell() {
   FERN_REGISTER_COMPONENT(AbilityHelp);
   RegisterScreen(ScreenId::Ability_Help, "shell/ability_help");
 
-  RegisterScreen(ScreenId::Home, "shell/home");
+  RegisterHome();
 
   FERN_REGISTER_COMPONENT(ConfirmRenderer);
   RegisterScreen(ScreenId::Confirm, "shell/confirm");

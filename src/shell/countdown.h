@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "core/time.h"
+#include "engine/label.h"
+#include "engine/sequence.h"
+
+namespace fern {
+
+// How the time left is written. Time that has run out counts as none.
+using TimeLeftFormat = std::string (*)(Duration left);
+// "3d 04:05:06", or "04:05:06" on the last day.
+std::string TimeLeftInSeconds(Duration left);
+// "3d 04:05", or "04:05" on the last day.
+std::string TimeLeftInMinutes(Duration left);
+
+// Writes the time left at once and then every second, and ends when there is none.
+Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format = TimeLeftInSeconds);
+
+}  // namespace fern
