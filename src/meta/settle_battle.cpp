@@ -68,7 +68,7 @@ void Publish() {
 }  // namespace
 
 void ReportMatches() {
-  OnlineServices& online = Online();
+  OnlineServices& online = GameControl::Online();
   if (!online.IsSignedIn()) return;
   online.ReportScore(Leaderboard::MATCHES, player->matchesAny);
   online.ReportScore(Leaderboard::MATCHES_4, player->matches4);

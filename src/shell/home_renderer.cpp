@@ -1,7 +1,6 @@
 #include "shell/home_renderer.h"
 
 #include "battle/team.h"
-#include "catalogue/creatures/card_factory.h"
 #include "meta/challenges.h"
 #include "meta/den.h"
 #include "meta/events.h"
@@ -97,10 +96,7 @@ void HomeRenderer::ShowRecords() {
 
 void HomeRenderer::PlaceFigures() {
   const Team shown = den->GetDefaultTeam();
-  float largest = 0;
-  for (const CreatureCI* member : shown.Members()) {
-    largest = std::max(largest, CardFactory::getRelativeSize(member->cardId));
-  }
+  const float largest = LargestRelativeSize(shown);
   for (int slot = 0; slot < Team::MAX_SIZE; ++slot) {
     const CreaturePtr& creature = shown.creatures[slot];
     figures_[slot]->node->SetShown(creature != nullptr);

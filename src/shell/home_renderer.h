@@ -7,7 +7,6 @@
 
 namespace fern {
 
-
 // The first screen and the hub: the title, then the menu, with the player's team standing in the meadow.
 class HomeRenderer : public Screen {
  public:

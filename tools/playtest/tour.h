@@ -34,6 +34,7 @@ class Tour {
 };
 
 void AddShellStops(Tour& tour);
+void AddHomeStops(Tour& tour);
 void AddBattleStops(Tour& tour);
 void AddCollectionStops(Tour& tour);
 void AddCardStops(Tour& tour);

@@ -53,7 +53,7 @@ void AddHomeStops(Tour& tour) {
   });
   tour.Add("home_event", [](Driver& game) {
     ComeBackOn(game, {2025, 12, 24, 9});
-    game.Tap("go_creature_1/body");
+    game.Tap("go_creature_0/body");
   });
   tour.Add("home_event_window", [](Driver& game) {
     ComeBackOn(game, {2025, 12, 24, 9});

@@ -24,6 +24,7 @@ void AddServiceStops(Tour& tour) {
 }  // namespace
 
 void AddShellStops(Tour& tour) {
+  AddHomeStops(tour);
   AddServiceStops(tour);
   tour.Add("confirm_coins",
            [](Driver&) { mcm->ShowModal<ConfirmRenderer>(ScreenId::Confirm)->InitConfirmNotEnoughCoins(); });
