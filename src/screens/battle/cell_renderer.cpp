@@ -1,0 +1,194 @@
+#include "screens/battle/cell_renderer.h"
+
+#include <algorithm>
+
+#include "core/lists.h"
+#include "screens/battle/board_renderer.h"
+
+namespace fern {
+namespace {
+
+using enum CellMaterialId;
+
+constexpr float GROW_FACTOR = 1.12f;
+
+// Back to front. The chequer and the ground lie below all of these.
+enum Order { LEAVES = 3, RUNE_BACK, ITEM, RUNE_FRONT, LAYERS };
+
+const Picture* ItemPicture(const std::string& name) { return name.empty() ? nullptr : GameControl::itemsAtlas.Get(name); }
+
+struct LayerNames {
+  std::string lower;
+  std::string upper;
+};
+
+std::string BeneathThorns(RegionId region) {
+  if (region == RegionId::swamp) return "leaves.swamp";
+  if (region == RegionId::forest) return "leaves.forest";
+  return region == RegionId::arid ? "dried_mud" : "";
+}
+
+LayerNames LayersOf(const Cell& cell, RegionId region) {
+  if (cell.material == none || cell.type == CellType::Spring || cell.type == CellType::Sink) return {};
+  const std::string name = NameOf(cell.material);
+  const bool thick = cell.layers > 1;
+  switch (cell.material) {
+    case snow:
+    case ice: return {"", thick ? name + "_2" : name};
+    case snow_ice: return {"", "snow"};
+    case dried_mud: return {thick ? "mud" : "", name};
+    case thorns: return {thick ? BeneathThorns(region) : "", name};
+    case leaves: {
+      const std::string fallen = region == RegionId::swamp ? "leaves_swamp" : "leaves_forest";
+      return {fallen, thick ? fallen : ""};
+    }
+    default: return {name, thick ? name + "_2" : ""};
+  }
+}
+
+AnimationId AnimationOf(RuneId rune) {
+  switch (rune) {
+    case RuneId::lineh: return AnimationId::LineH;
+    case RuneId::linev: return AnimationId::LineV;
+    case RuneId::linedu: return AnimationId::LineDU;
+    case RuneId::lineud: return AnimationId::LineUD;
+    case RuneId::grab_all: return AnimationId::GrabAll;
+    default: return AnimationId::none;
+  }
+}
+
+// The heart of a perk-up rune follows the shape of two of the stones.
+float RuneHeight(const Block& block) {
+  if (block.rune.id != RuneId::perkup) return 0;
+  return block.item.colorId == ColorId::Red ? -10 : block.item.colorId == ColorId::Magenta ? 8 : 0;
+}
+
+}  // namespace
+
+void CellRenderer::Init(BoardRenderer& board, Coords place) {
+  board_ = &board;
+  place_ = place;
+  node->position = Vec2{place.x + 0.5f, place.y + 0.5f} * CELL;
+  const Job& job = *board.GetGame().job;
+  tile->color = (place.x + place.y) % 2 == 1 ? job.colorSq2 : job.colorSq1;
+  Redraw();
+}
+
+const Cell& CellRenderer::Model() const { return board_->GetGame().plane->board[place_]; }
+
+void CellRenderer::Refresh() {
+  if (!frozen_ && Model() != drawn_) Redraw();
+}
+
+void CellRenderer::Redraw() {
+  drawn_ = Model();
+  DrawTileBack();
+  DrawGround();
+  DrawLayers();
+  DrawItem();
+  Pose();
+}
+
+void CellRenderer::DrawTileBack() {
+  const Game& game = board_->GetGame();
+  CellMaterialId owner = game.IsCaptured(drawn_) ? drawn_.underground : none;
+  if (drawn_.alignment == Faction::Player) owner = game.activeTask->p1ExpandCellType;
+  if (drawn_.alignment == Faction::Enemy) owner = game.activeTask->p2ExpandCellType;
+  captured->picture = ItemPicture(owner == none ? "" : NameOf(owner));
+}
+
+void CellRenderer::DrawGround() {
+  const Game& game = board_->GetGame();
+  AnimationId animation = drawn_.animation;
+  if (drawn_.underground == water && drawn_.type != CellType::Sink) {
+    const Coords above = place_ + Coords{0, 1};
+    const bool bank = !game.plane->board.Holds(above) || game.plane->board[above].underground != water;
+    animation = bank ? AnimationId::WaterTop : AnimationId::Water;
+  }
+  groundLoop_ = board_->LoopOf(animation);
+  if (groundLoop_) return;
+  const bool bare = drawn_.underground == none || game.IsCaptured(drawn_);
+  ground->picture = ItemPicture(bare ? "" : drawn_.underground == ice ? "ice_under" : NameOf(drawn_.underground));
+}
+
+void CellRenderer::DrawLayers() {
+  const LayerNames names = LayersOf(drawn_, board_->GetGame().job->regionId);
+  lower_layer->picture = ItemPicture(names.lower);
+  upper_layer->picture = ItemPicture(names.upper);
+}
+
+void CellRenderer::DrawItem() {
+  const Block& block = drawn_.block;
+  const std::string steps = block.item.type == ItemType::MultiStep ? "_" + std::to_string(std::max(1, block.item.nStep)) : "";
+  item->picture = ItemPicture(block.IsEmpty() ? "" : NameOf(block.item.id) + steps);
+
+  const RuneId rune = block.IsEmpty() ? RuneId::none : block.rune.id;
+  runeLoop_ = board_->LoopOf(AnimationOf(rune));
+  rune_back->picture = nullptr;
+  rune_front->picture = ItemPicture(rune == RuneId::none || runeLoop_ ? "" : NameOf(rune));
+  rune_front->position.y = RuneHeight(block);
+
+  const bool getsDown = Contains(board_->GetGame().plane->getDownItemIds, block.item.id);
+  getDownLoop_ = board_->LoopOf(getsDown ? AnimationId::GetDown : AnimationId::none);
+}
+
+void CellRenderer::Animate(float seconds) {
+  Refresh();
+  if (groundLoop_) ground->picture = groundLoop_->At(seconds);
+  if (getDownLoop_) {
+    const bool resting = getDownLoop_->IndexAt(seconds) == getDownLoop_->Frames();
+    rune_front->picture = resting ? nullptr : getDownLoop_->At(seconds);
+  } else if (runeLoop_) {
+    // A line circles its item: in front of it for half the frames, and behind it for the rest.
+    const bool behind = Game::IsLine(drawn_.block.rune) && runeLoop_->IndexAt(seconds) >= runeLoop_->Frames() / 2;
+    (behind ? rune_back : rune_front)->picture = runeLoop_->At(seconds);
+    (behind ? rune_front : rune_back)->picture = nullptr;
+  }
+}
+
+void CellRenderer::ResetCell() {
+  appearing_.Stop();
+  lift_ = 0;
+  shift_ = {};
+  size_ = height_ = 1;
+  cargo->position = {};
+  Refresh();
+  Pose();
+}
+
+void CellRenderer::Tap(int lift) {
+  lift_ = lift;
+  Pose();
+}
+
+void CellRenderer::SetMarked(bool marked) {
+  if (std::exchange(marked_, marked) == marked) return;
+  ring->SetShown(marked);
+  Pose();
+}
+
+void CellRenderer::ShiftItem(Vec2 by) {
+  shift_ = by;
+  Pose();
+}
+
+void CellRenderer::Squash(float height) {
+  height_ = height;
+  Pose();
+}
+
+void CellRenderer::Pose() {
+  const int lift = std::max(lift_, marked_ && drawn_.type != CellType::Sticky ? TAPPED : 0);
+  const float size = size_ * (lift > 0 ? GROW_FACTOR : 1);
+  item->scale = {size, size * height_};
+  item->position = (shift_ - Vec2{0, (1 - height_) / 2}) * CELL;
+  rune_back->order = RUNE_BACK + lift;
+  item->order = ITEM + lift;
+  rune_front->order = RUNE_FRONT + lift;
+  // An item lies on leaves, and shows through anything else.
+  const bool onLeaves = drawn_.material == leaves || drawn_.material == thorns;
+  lower_layer->order = onLeaves ? LEAVES : LAYERS + lift;
+  upper_layer->order = LAYERS + lift;
+}
+
+}  // namespace fern

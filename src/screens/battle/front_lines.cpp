@@ -1,0 +1,118 @@
+#include "screens/battle/front_lines.h"
+
+#include <algorithm>
+
+#include "catalogue/creatures/animation_factory.h"
+#include "catalogue/creatures/card_factory.h"
+#include "meta/game_control.h"
+#include "shell/play_anim.h"
+
+namespace fern {
+namespace {
+
+constexpr float UPPER_FLOOR = 640;
+constexpr float LOWEST_FLOOR = -772;
+constexpr float DEEPEST_DROP = 400;  // From the board down to the user's figures.
+constexpr float FIGURE_SCALE = 0.78f;  // Leaves the counters their room.
+constexpr float SPACING = 307;
+constexpr float NARROW_SPACING = 0.29f;  // Of the visible width.
+constexpr float SPACING_WITHOUT_CENTRE = 1 / 1.8f;
+constexpr float KNOCK_OUT_TIME = 0.5f;
+constexpr float ENTRY_TIME = 0.225f;
+constexpr float ENTRY_SCALE = 0.15f;
+constexpr float CLOSING_RANKS_TIME = 0.2f;
+
+}  // namespace
+
+void FrontLines::Init(const Game& game, float boardBottom) {
+  game_ = &game;
+  floors_ = {game.opponents ? std::max(LOWEST_FLOOR, boardBottom - DEEPEST_DROP) : UPPER_FLOOR, UPPER_FLOOR};
+  for (Seat seat : Seats()) {
+    if (const CreaturePtr& creature = game.TeamOf(seat.player).creatures[seat.slot]) {
+      maxRelativeSize_ = std::max(maxRelativeSize_, CardFactory::getRelativeSize(creature->cardId));
+    }
+  }
+  ResetCreatures();
+}
+
+std::vector<Seat> FrontLines::Seats() const {
+  std::vector<Seat> seats;
+  for (int player = Game::PLAYER1; player <= (game_->opponents ? Game::PLAYER2 : Game::PLAYER1); ++player) {
+    for (int slot = 0; slot < Team::MAX_PLAYING; ++slot) seats.push_back({player, slot});
+  }
+  return seats;
+}
+
+Vec2 FrontLines::PlaceOf(Seat seat) const {
+  const auto& line = game_->TeamOf(seat.player).creatures;
+  float spacing = std::min(SPACING, mcm->VisibleWidth() * NARROW_SPACING);
+  if (!line[Team::CENTER]) spacing *= line[Team::LEFT] && line[Team::RIGHT] ? SPACING_WITHOUT_CENTRE : 0;
+  return {spacing * static_cast<float>(seat.slot - Team::CENTER), FloorOf(seat.player)};
+}
+
+void FrontLines::ResetCreatures() {
+  for (Seat seat : Seats()) {
+    const CreaturePtr& creature = game_->TeamOf(seat.player).creatures[seat.slot];
+    Ref<CreatureRenderer>& figure = figures_[seat.player - 1][seat.slot];
+    if (!creature) continue;
+    if (figure) {
+      Start(MoveTo(figure->node, PlaceOf(seat), CLOSING_RANKS_TIME, Ease::InOut), WhenHidden::Pause);
+    } else {
+      figure = node->Spawn<CreatureRenderer>("prefabs/prf_creature", PlaceOf(seat));
+      figure->node->name = (seat.player == Game::PLAYER1 ? "creature_" : "opponent_") + std::to_string(seat.slot);
+      figure->Init(creature, std::max(maxRelativeSize_, CardFactory::getRelativeSize(creature->cardId)), FIGURE_SCALE);
+    }
+  }
+}
+
+void FrontLines::UpdateBars() {
+  for (const auto& line : figures_) {
+    for (const auto& figure : line) {
+      if (figure) figure->UpdateBars();
+    }
+  }
+}
+
+void FrontLines::UpdateStates() {
+  for (Seat seat : Seats()) {
+    if (CreatureRenderer* figure = FigureAt(seat)) figure->UpdateStates();
+  }
+}
+
+std::optional<Seat> FrontLines::SeatAt(Vec2 world) {
+  // Neighbours' boxes overlap, so the nearest figure takes the tap.
+  std::optional<Seat> nearest;
+  for (Seat seat : Seats()) {
+    if (!FigureAt(seat) || !FigureAt(seat)->node->Pick(world)) continue;
+    if (!nearest || Distance(CentreOf(seat), world) < Distance(CentreOf(*nearest), world)) nearest = seat;
+  }
+  return nearest;
+}
+
+Vec2 FrontLines::CentreOf(Seat seat) const {
+  const CreatureRenderer* figure = FigureAt(seat);
+  if (!figure) return node->WorldMap()(PlaceOf(seat));
+  return figure->node->WorldPosition() + Vec2{0, figure->GetSpriteHeight() * 0.4f};
+}
+
+Sequence FrontLines::RemoveCreature(Seat seat) {
+  const Ref<CreatureRenderer> figure = FigureAt(seat);
+  Start(RaiseDust(node->ToLocal(CentreOf(seat)), figure->ci()->GetColor()), WhenHidden::Pause);
+  co_await ScaleTo(figure->node, 0, KNOCK_OUT_TIME);
+  figure.Destroy();
+}
+
+Sequence FrontLines::RaiseDust(Vec2 at, ColorId color) {
+  auto* dust = node->Add<Sprite>("dust");
+  dust->position = at;
+  if (GameControl::colorDictionary.contains(color)) dust->color = GameControl::colorDictionary.at(color);
+  co_await PlayAnimOnce(dust, AnimationFactory::LoadAnimation(AnimationId::DisappearingAnimalDust));
+  dust->Destroy();
+}
+
+Sequence FrontLines::PlayBackup(Seat seat) {
+  FigureAt(seat)->node->SetScale(ENTRY_SCALE);
+  co_await ScaleTo(FigureAt(seat)->node, 1, ENTRY_TIME, Ease::Overshoot);
+}
+
+}  // namespace fern

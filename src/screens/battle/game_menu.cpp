@@ -1,0 +1,26 @@
+#include "screens/battle/game_menu.h"
+
+#include "meta/game_control.h"
+#include "meta/settings.h"
+#include "screens/battle/battle_windows.h"
+
+namespace fern {
+
+void GameMenu::OnCreate() {
+  OnClick("btn_sound", &GameMenu::ToggleSound);
+  OnClick("btn_home", BattleWindows::OpenExit);
+  OnClick("btn_close", [] { mcm->CloseModal(); });
+}
+
+void GameMenu::ToggleSound() {
+  // Once the sound is off, nothing can be stopped.
+  mcm->StopSounds();
+  GameControl::ToggleSound();
+  UpdateSoundsButton();
+}
+
+void GameMenu::UpdateSoundsButton() {
+  img_sound->picture = GameControl::iconsAtlas.Get(GameControl::settings->sound ? "btn_sound_on" : "btn_sound_off");
+}
+
+}  // namespace fern
