@@ -8,6 +8,7 @@
 #include "app/pixel_size.h"
 #include "core/log.h"
 #include "engine/problems.h"
+#include "playtest/battles.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
 #include "playtest/tour.h"
@@ -41,6 +42,23 @@ void AddCommonOptions(CLI::App& app, PlaytestOptions& options) {
   app.add_flag("--every-creature", options.everyCreature, "Give that player the whole collection");
   app.add_flag_callback(
       "--log", [] { SetLogSink([](std::string_view line) { std::cerr << line << '\n'; }); }, "Show the game's log");
+}
+
+void AddBattlesCommand(CLI::App& app, const PlaytestOptions& options) {
+  static BattlesOptions battles;
+  const auto setJob = [](const std::string& name) { battles.job = ParseEnum<JobId>(name); };
+  const auto setTeam = [](const std::vector<std::string>& names) {
+    for (const std::string& name : names) battles.team.push_back(ParseEnum<CardId>(name));
+  };
+  CLI::App* command = app.add_subcommand("battles", "Play jobs to their end, with the hint's moves");
+  command->add_option_function<std::string>("--job", setJob, "Only this job");
+  command->add_option("--level", battles.level, "Only this difficulty")->check(CLI::Range(0, 2));
+  command->add_option("--seeds", battles.seeds, "How many seeds for each")->check(CLI::PositiveNumber);
+  command->add_option_function<std::vector<std::string>>("--team", setTeam, "Cards: left, centre, right, backups")
+      ->delimiter(',');
+  command->add_flag("--abilities", battles.abilities, "Use abilities, and without --team field random teams");
+  command->add_flag("--screen", battles.screen, "Play each battle on screen too, and compare");
+  command->callback([&] { faults = RunBattles(options, battles, std::cout); });
 }
 
 void AddScriptCommand(CLI::App& app, const PlaytestOptions& options) {
@@ -98,6 +116,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1)->fallthrough();
   PlaytestOptions options;
   AddCommonOptions(app, options);
+  AddBattlesCommand(app, options);
   AddScriptCommand(app, options);
   AddTourCommand(app, options);
   AddMonkeyCommand(app, options);

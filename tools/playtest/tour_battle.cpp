@@ -1,7 +1,60 @@
+#include "playtest/finish_battle.h"
 #include "playtest/tour.h"
 
 namespace fern {
+namespace {
 
-void AddBattleStops(Tour&) {}
+constexpr int TICKS_INTO_THE_STEP = 14;
+
+// Plays some moves, and then on until the next one has reached a step.
+void PlayInto(Driver& game, JobId job, int moves, SubState step, int level = 0) {
+  StartBattleOnScreen(job, level);
+  BattleBot bot(FlowOnScreen());
+  const auto there = [&] { return bot.Moves() >= moves && FlowOnScreen().GetGame().subState == step; };
+  if (!PlayOnScreenUntil(game, bot, there)) throw std::runtime_error(NameOf(job) + " never reaches " + NameOf(step));
+}
+
+void AddMidMove(Tour& tour, const std::string& name, JobId job, int moves, SubState step, int level = 0) {
+  tour.AddInMotion("battle_" + name, [=](Driver& game) {
+    PlayInto(game, job, moves, step, level);
+    game.Tick(step == SubState::Removing ? TICKS_INTO_THE_STEP : TICKS_INTO_THE_STEP / 2);
+  });
+}
+
+void UseFirstAbility(Driver& game) {
+  PlayInto(game, JobId::Forest_60, 0, SubState::Waiting);
+  Game& battle = FlowOnScreen().GetGame();
+  battle.AddMana(Game::MAX_MANA);
+  battle.rend->ResetAbilities();
+  game.Tick();
+  game.Tap("btn_ability#0");
+}
+
+}  // namespace
+
+void AddBattleStops(Tour& tour) {
+  using enum SubState;
+  AddMidMove(tour, "collect", JobId::Forest_40, 2, Removing, 2);
+  AddMidMove(tour, "two_tasks", JobId::Forest_300, 2, Falling);
+  AddMidMove(tour, "three_tasks", JobId::Swamp_370, 2, Removing);
+  AddMidMove(tour, "unbury", JobId::Forest_120, 4, Removing);
+  AddMidMove(tour, "expand", JobId::Forest_150, 4, Falling);
+  AddMidMove(tour, "get_down", JobId::Jungle_240, 2, Falling);
+  AddMidMove(tour, "fight_tiles", JobId::Forest_130, 3, Removing);
+  AddMidMove(tour, "fight_collect", JobId::Swamp_260, 3, Removing, 1);
+  AddMidMove(tour, "fight_ko", JobId::arid_210, 2, Falling, 2);
+  AddMidMove(tour, "thorns", JobId::arid_200, 2, Removing);
+  AddMidMove(tour, "springs", JobId::Swamp_250, 4, Removing);
+  AddMidMove(tour, "mushrooms", JobId::Swamp_280, 2, Removing);
+  AddMidMove(tour, "ice", JobId::Cold_390, 2, Removing);
+  AddMidMove(tour, "stream", JobId::Forest_80, 2, Falling);
+  AddMidMove(tour, "min_score", JobId::Desert_10, 1, Removing);
+  tour.Add("battle_task_done", [](Driver& game) { PlayInto(game, JobId::Forest_140, 0, TaskFinished); });
+  tour.Add("battle_ability", UseFirstAbility);
+  tour.Add("battle_menu", [](Driver& game) {
+    PlayInto(game, JobId::Forest_20, 0, Waiting);
+    game.Tap("btn_menu");
+  });
+}
 
 }  // namespace fern

@@ -7,15 +7,17 @@
 #include "meta/game_control.h"
 #include "meta/interactions.h"
 #include "screens/battle/ambient_sound.h"
-#include "screens/battle/battle_windows.h"
-#include "screens/battle/flying_coin_renderer.h"
+#include "screens/battle/battle_ending.h"
+#include "screens/battle/initiative_renderer.h"
+#include "shell/flying_coin_renderer.h"
+#include "shell/interaction_manager.h"
 
 namespace fern {
 namespace {
 
 // The share of the screen's height that the board may take.
 constexpr float BOARD_HEIGHT = 0.565f;
-constexpr float TABLET_FIGHT_BOARD_HEIGHT = 0.5f;
+constexpr float FIGHT_BOARD_HEIGHT = 0.5f;
 constexpr float OBJECTIVES_CLEARANCE = 16;
 
 // The steps that take no time are run together, but a tick must end whatever the battle does.
@@ -23,8 +25,6 @@ constexpr int MAX_STEPS_A_TICK = 64;
 constexpr float MOVING_BLOCK_SPEED = 8.2f;  // Cells a second.
 constexpr float COMPUTER_PAUSE = 0.6f;
 constexpr float VANISH_SOUND_GAP = 0.1f;
-constexpr float WON_PAUSE = 0.7f;
-constexpr float LOST_PAUSE = 0.8f;
 
 bool AnyRunning(const std::vector<SequenceHandle>& handles) {
   return std::ranges::any_of(handles, &SequenceHandle::IsRunning);
@@ -46,14 +46,14 @@ void BattleScene::Init(std::shared_ptr<Match3Sim> game) {
 
 void BattleScene::LayOut() {
   const Game& game = flow_->GetGame();
-  const float share = game.opponents && mcm->IsTablet() ? TABLET_FIGHT_BOARD_HEIGHT : BOARD_HEIGHT;
+  const float share = game.opponents ? FIGHT_BOARD_HEIGHT : BOARD_HEIGHT;
   board->Init(game, {mcm->VisibleWidth(), mcm->height * share});
   const float boardBottom = board->node->position.y - board->Size().y;
 
   node->Need<Sprite>("spr_top")->SetPicture(game.job->strImgTop);
   node->Need<Sprite>("spr_background")->picture = GameControl::itemsAtlas.Get(game.job->strImgBackground);
   auto* ground = node->Need<Sprite>("spr_bottom");
-  ground->picture = GameControl::itemsAtlas.Get(game.job->strImgBottom);
+  if (!game.job->strImgBottom.empty()) ground->picture = GameControl::itemsAtlas.Get(game.job->strImgBottom);
   ground->size.y = boardBottom - ground->position.y;
 
   lines->Init(game, boardBottom);
@@ -88,10 +88,10 @@ bool BattleScene::IsFlying() const { return AnyRunning(flying_); }
 void BattleScene::ShowTalk() {
   ambience_ = Start(PlayAmbientSound(flow_->GetGame().job->regionId), WhenHidden::Pause);
   InteractionFactory::Check();
-  if (GameControl::activeInteractionId != InteractionId::none) BattleWindows::OpenTalk();
+  if (GameControl::activeInteractionId != InteractionId::none) PlayPendingTalk();
 }
 
-void BattleScene::ShowWhoStarts() { BattleWindows::OpenWhoStarts(); }
+void BattleScene::ShowWhoStarts() { mcm->SetActive<InitiativeRenderer>(ScreenId::Speed)->Init(); }
 
 void BattleScene::ShowComputerThinking() { Hold(Pause(COMPUTER_PAUSE)); }
 
@@ -197,12 +197,7 @@ void BattleScene::ShowRoundStart() {
 
 void BattleScene::ShowResult(const BattleResult& result) {
   ambience_.Stop();
-  Start(DelayResult(result), WhenHidden::Pause);
-}
-
-Sequence BattleScene::DelayResult(BattleResult result) {
-  if (result.unlockedMissions.empty()) co_await Wait(result.won ? WON_PAUSE : LOST_PAUSE);
-  BattleWindows::OpenResult(result);
+  Start(ShowBattleResult(result), WhenHidden::Pause);
 }
 
 }  // namespace fern

@@ -32,7 +32,6 @@ class BattleScene : public Component, public BattleView {
   // No new match is looked for until it has ended.
   void Fly(Sequence sequence) { flying_.push_back(Start(std::move(sequence), WhenHidden::Pause)); }
   Sequence PlayVanishSound(int times);
-  Sequence DelayResult(BattleResult result);
 
   bool IsBusy() const override;
   bool IsFlying() const override;

@@ -45,8 +45,8 @@ Sprite* Flights::Launch(const Picture* picture, Coords from) {
 Sequence Flights::FlyHit(Hit hit) {
   Sprite* bolt = Launch(GetPicture("ui/hit"), hit.start);
   const CreatureRenderer* target = lines_->FigureAt(hit.Target());
-  if (target && GameControl::colorDictionary.contains(target->ci()->color)) {
-    bolt->color = GameControl::colorDictionary.at(target->ci()->color);
+  if (target && GameControl::colorDictionary.contains(target->ci->color)) {
+    bolt->color = GameControl::colorDictionary.at(target->ci->color);
   }
   const Vec2 from = bolt->WorldPosition();
   const Vec2 to = lines_->CentreOf(hit.Target());

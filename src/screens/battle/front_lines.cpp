@@ -97,7 +97,7 @@ Vec2 FrontLines::CentreOf(Seat seat) const {
 
 Sequence FrontLines::RemoveCreature(Seat seat) {
   const Ref<CreatureRenderer> figure = FigureAt(seat);
-  Start(RaiseDust(node->ToLocal(CentreOf(seat)), figure->ci()->GetColor()), WhenHidden::Pause);
+  Start(RaiseDust(node->ToLocal(CentreOf(seat)), figure->ci->GetColor()), WhenHidden::Pause);
   co_await ScaleTo(figure->node, 0, KNOCK_OUT_TIME);
   figure.Destroy();
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "battle/game.h"
-#include "screens/battle/creature_renderer.h"
+#include "shell/creature_renderer.h"
 
 namespace fern {
 

@@ -2,13 +2,13 @@
 
 #include "meta/game_control.h"
 #include "meta/settings.h"
-#include "screens/battle/battle_windows.h"
+#include "shell/exit_renderer.h"
 
 namespace fern {
 
 void GameMenu::OnCreate() {
   OnClick("btn_sound", &GameMenu::ToggleSound);
-  OnClick("btn_home", BattleWindows::OpenExit);
+  OnClick("btn_home", [] { mcm->ShowModal<ExitRenderer>(ScreenId::Exit)->Init(); });
   OnClick("btn_close", [] { mcm->CloseModal(); });
 }
 

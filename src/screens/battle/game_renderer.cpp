@@ -2,7 +2,8 @@
 
 #include "meta/game_control.h"
 #include "screens/battle/battle_scene.h"
-#include "screens/battle/battle_windows.h"
+#include "shell/exit_renderer.h"
+#include "shell/interaction_manager.h"
 
 namespace fern {
 namespace {
@@ -50,7 +51,7 @@ void GameRenderer::OnTick() {
   if (mcm->ModalId() == ScreenId::Exit) {
     mcm->CloseModal();
   } else if (!mcm->IsModalOpen() || mcm->ModalId() == ScreenId::GameMenu) {
-    BattleWindows::OpenExit();
+    mcm->ShowModal<ExitRenderer>(ScreenId::Exit)->Init();
   }
 }
 
@@ -65,7 +66,7 @@ void GameRenderer::ToggleMenu() {
 void GameRenderer::ShowHelp() {
   if (!MayInterrupt()) return;
   GameControl::activeInteractionId = HelpFor(Scene()->Flow().GetGame().job->type);
-  BattleWindows::OpenTalk();
+  PlayPendingTalk();
 }
 
 }  // namespace fern

@@ -1,0 +1,158 @@
+#include <sstream>
+
+#include "meta/settings.h"
+#include "playtest/battles.h"
+#include "playtest/finish_battle.h"
+#include "screens/battle/battle_scene.h"
+#include "support/on_screen.h"
+
+namespace fern {
+namespace {
+
+class BattleScreen : public OnScreen {
+ protected:
+  void Begin(JobId job) {
+    if (!driver) driver = &LaunchVeteran();
+    StartBattleOnScreen(job);
+    PlayUntil([] { return FlowOnScreen().AwaitsMove(); });
+  }
+
+  void PlayUntil(const std::function<bool()>& done) {
+    BattleBot bot(FlowOnScreen());
+    ASSERT_TRUE(PlayOnScreenUntil(*driver, bot, done));
+  }
+
+  static Match3Sim& Battle() { return FlowOnScreen().GetGame(); }
+  static Vec2 At(Coords c) { return SceneOnScreen().Board().CentreOf(c); }
+  static PossibleMove GoodMove() { return Battle().m3ai.ChooseMove().value().move; }
+  bool AnyCellIsMarked() { return driver->Find("ring") != nullptr; }
+
+  static void ExpectBoardAtRest() {
+    for (Coords c : Battle().plane->Window()) {
+      const Node* cell = SceneOnScreen().Board().At(c).node;
+      const Sprite* item = cell->Need<Sprite>("item");
+      const Block& block = Battle().plane->At(c).block;
+      EXPECT_LT(Distance(item->WorldPosition(), At(c)), 0.1f);
+      EXPECT_EQ(item->scale, (Vec2{1, 1}));
+      EXPECT_EQ(item->picture == nullptr, block.IsEmpty());
+      if (item->picture) {
+        EXPECT_THAT(item->picture->path, testing::HasSubstr("/" + NameOf(block.item.id)));
+      }
+    }
+  }
+
+  Driver* driver = nullptr;
+};
+
+TEST_F(BattleScreen, ASwipeAlongARowOrColumnSwapsWithTheNeighbourAndNothingElseDoes) {
+  Begin(JobId::Forest_20);
+  const auto [from, to] = GoodMove();
+  driver->Swipe(At(from), At(from + Coords{1, 1}));
+  driver->Swipe(At({7, 3}), At({7, 3}) + Vec2{100, 0});
+  driver->Tap(At(to));
+  driver->Tap(At(from));
+  EXPECT_TRUE(FlowOnScreen().AwaitsMove());
+  EXPECT_TRUE(AnyCellIsMarked());
+  driver->Tap(At(from));
+  EXPECT_FALSE(AnyCellIsMarked());
+
+  driver->Swipe(At(from), At(from) + (At(to) - At(from)) * 2);
+  EXPECT_EQ(Battle().subState, SubState::Swapping);
+  PlayUntil([] { return FlowOnScreen().AwaitsMove(); });
+  EXPECT_EQ(driver->Find("txt_moves")->Get<Label>()->text(), std::to_string(Battle().job->rounds - 1));
+}
+
+TEST_F(BattleScreen, AHintComesAfterSixIdleSecondsAndNeverInterruptsAMove) {
+  Begin(JobId::Forest_20);
+  driver->Wait(5.9);
+  EXPECT_EQ(Battle().subState, SubState::Waiting);
+  driver->Wait(0.2);
+  EXPECT_EQ(Battle().subState, SubState::Hinting);
+  driver->Wait(1.6);
+  EXPECT_EQ(Battle().subState, SubState::Waiting);
+  ExpectBoardAtRest();
+
+  driver->Wait(6.1);
+  ASSERT_EQ(Battle().subState, SubState::Hinting);
+  const int rounds = Battle().job->roundsLeft;
+  driver->Swipe(At(GoodMove().c0), At(GoodMove().c1));
+  PlayUntil([] { return FlowOnScreen().AwaitsMove(); });
+  EXPECT_EQ(Battle().job->roundsLeft, rounds - 1);
+}
+
+TEST_F(BattleScreen, BetweenMovesEveryTileIsInItsPlaceAndShape) {
+  for (JobId job : {JobId::Forest_80, JobId::Swamp_280, JobId::Jungle_240, JobId::arid_210}) {
+    Begin(job);
+    BattleBot bot(FlowOnScreen());
+    PlayOnScreenUntil(*driver, bot, [this] {
+      if (!FlowOnScreen().AwaitsMove()) return false;
+      // A new rune may still be growing.
+      driver->Wait(0.4);
+      ExpectBoardAtRest();
+      return HasFailure();
+    });
+    EXPECT_TRUE(FlowOnScreen().Result()) << job;
+  }
+}
+
+TEST_F(BattleScreen, LeavingInMidMoveLeavesNothingBehindForTheNextBattle) {
+  Begin(JobId::Forest_400);
+  PlayUntil([] { return Battle().subState == SubState::Falling; });
+  driver->Back();
+  driver->Tap("btn_yes");
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Home));
+
+  Begin(JobId::Forest_20);
+  EXPECT_EQ(driver->Find("flights")->ChildCount(), 0);
+  ExpectBoardAtRest();
+  driver->FinishBattle();
+  EXPECT_TRUE(mcm->IsModalOpen());
+}
+
+TEST_F(BattleScreen, TheMenuPausesTheBattleAndOpensAgainAfterADeclinedExit) {
+  Begin(JobId::Forest_20);
+  PlayUntil([] { return Battle().subState == SubState::Removing; });
+  driver->Tap("btn_menu");
+  driver->Wait(3);
+  EXPECT_EQ(Battle().subState, SubState::Removing);
+  driver->Tap("btn_sound");
+  EXPECT_FALSE(GameControl::settings->sound);
+  driver->Tap("btn_home");
+  driver->Tap("btn_no");
+  EXPECT_FALSE(mcm->IsModalOpen());
+
+  driver->Tap("btn_menu");
+  EXPECT_EQ(mcm->ModalId(), ScreenId::GameMenu);
+  driver->Tap("btn_close");
+  driver->FinishBattle();
+}
+
+TEST_F(BattleScreen, AnAbilityTakesItsPickFromATapAndATapBesideTheBoardCancelsIt) {
+  driver = &LaunchVeteran();
+  FieldTeam({CardId::n_squirrel_1}, 1);
+  Begin(JobId::Forest_20);
+  Battle().CheckAbilityManaGain(ColorId::Red, 20);
+  driver->Tick();
+
+  driver->Tap("btn_ability");
+  EXPECT_TRUE(FlowOnScreen().GetAbilities().AwaitsTap());
+  driver->Tap(At({3, -1}));
+  EXPECT_TRUE(FlowOnScreen().AwaitsMove());
+  EXPECT_EQ(Battle().p1Mana, 20);
+
+  Battle().plane->At({0, 0}).block = Block(ItemId::msRed);
+  driver->Tap("btn_ability");
+  driver->Tap(At({0, 0}));
+  EXPECT_LT(Battle().p1Mana, 20);
+  EXPECT_EQ(driver->Find("btn_ability"), nullptr);
+}
+
+TEST_F(BattleScreen, ABattleEndsAsItDoesUnseen) {
+  for (JobId job : {JobId::Forest_120, JobId::Swamp_260, JobId::Swamp_370, JobId::arid_230}) {
+    std::ostringstream lines;
+    EXPECT_THAT(RunBattles({}, {.job = job, .level = 1, .abilities = true, .screen = true}, lines), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace fern

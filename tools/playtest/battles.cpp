@@ -1,0 +1,123 @@
+#include "playtest/battles.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+#include "bot/battle_bot.h"
+#include "catalogue/levels/job_factory.h"
+#include "meta/game_control.h"
+#include "playtest/driver.h"
+#include "playtest/finish_battle.h"
+
+namespace fern {
+namespace {
+
+struct Match {
+  JobId job;
+  int level;
+  std::uint64_t seed;
+};
+
+struct Outcome {
+  std::string result;
+  int moves = 0;
+  int score = 0;
+  int coins = 0;
+  int teamMp = 0;
+  Grid<Cell> board;
+  Backpack loot;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+// The bot's own dice, different for each job so that one seed tries many teams.
+Random DiceFor(const Match& match) {
+  return Random(~match.seed * 100'003 + static_cast<std::uint64_t>(match.job) * 3 + match.level);
+}
+
+// From here on the match alone decides what is drawn.
+void Prepare(const Match& match, const BattlesOptions& battles, Random& dice) {
+  GameControl::rand = Random(match.seed);
+  if (battles.abilities && battles.team.empty()) {
+    FieldRandomTeam(dice);
+  } else {
+    FieldTeam(battles.team.empty() ? UsualTeam() : battles.team, UsualCreatureLevel(match.level));
+  }
+  ChooseJob(match.job, match.level);
+}
+
+Outcome OutcomeOf(const BattleFlow& flow, const BattleBot& bot) {
+  const char* result = !flow.Result() ? "stuck" : flow.Result()->won ? "won" : "lost";
+  const Game& game = flow.GetGame();
+  return {result, bot.Moves(), game.job->score, game.job->coins, game.team.GetMP(), game.plane->board, game.backpack};
+}
+
+Outcome PlayUnseen(const Match& match, const PlaytestOptions& options, const BattlesOptions& battles) {
+  ManualClock clock(options.now);
+  FixedTimeZone zone;
+  MemoryFileStore files;
+  GameControl::Start({.clock = &clock, .zone = &zone, .files = &files, .seed = match.seed});
+  GameControl::LoadGame();
+  Random dice = DiceFor(match);
+  Prepare(match, battles, dice);
+  BattleFlow flow(Match3Sim::Start());
+  BattleBot bot(flow);
+  if (battles.abilities) bot.UseAbilities(dice);
+  bot.PlayToEnd();
+  return OutcomeOf(flow, bot);
+}
+
+Outcome PlayOnScreen(const Match& match, PlaytestOptions options, const BattlesOptions& battles) {
+  Random decoration;
+  options.dataDir.clear();
+  options.veteran = options.everyCreature = false;
+  Driver driver(options);
+  driver.Tick();
+  mcm->CloseModal();
+  GameControl::activeInteractionId = InteractionId::none;
+  GameControl::decoration = &decoration;
+
+  Random dice = DiceFor(match);
+  Prepare(match, battles, dice);
+  mcm->SetActive(ScreenId::Game);
+  BattleBot bot(FlowOnScreen());
+  if (battles.abilities) bot.UseAbilities(dice);
+  PlayOnScreenUntil(driver, bot, [] { return FlowOnScreen().Result().has_value(); });
+  GameControl::decoration = &GameControl::rand;
+  return OutcomeOf(FlowOnScreen(), bot);
+}
+
+std::vector<Match> ListMatches(const PlaytestOptions& options, const BattlesOptions& battles) {
+  std::vector<Match> matches;
+  for (JobId job : battles.job ? std::vector{*battles.job} : JobFactory::DefinedJobs()) {
+    for (int level = battles.level.value_or(0); level <= battles.level.value_or(Game::MAX_JOB_LEVEL); ++level) {
+      for (int i = 0; i < battles.seeds; ++i) matches.push_back({job, level, options.seed + i});
+    }
+  }
+  return matches;
+}
+
+}  // namespace
+
+std::vector<std::string> RunBattles(const PlaytestOptions& options, const BattlesOptions& battles, std::ostream& out) {
+  std::vector<std::string> faults;
+  for (const Match& match : ListMatches(options, battles)) {
+    const auto blame = [&](std::string_view fault) {
+      faults.push_back(fmt::format("--job {} --level {} --seed {}: {}", NameOf(match.job), match.level, match.seed, fault));
+    };
+    try {
+      const Outcome outcome = PlayUnseen(match, options, battles);
+      out << fmt::format(R"({{"job":"{}","level":{},"seed":{},"result":"{}","moves":{},"score":{}}})", NameOf(match.job),
+                         match.level, match.seed, outcome.result, outcome.moves, outcome.score)
+          << '\n';
+      if (outcome.result == "stuck") blame("the battle is stuck");
+      if (battles.screen && PlayOnScreen(match, options, battles) != outcome) blame("it ends otherwise on screen");
+    } catch (const std::exception& error) {
+      blame(error.what());
+    }
+  }
+  return faults;
+}
+
+}  // namespace fern
