@@ -4,8 +4,6 @@
 namespace fern {
 namespace {
 
-constexpr int TICKS_INTO_THE_STEP = 14;
-
 // Plays some moves, and then on until the next one has reached a step.
 void PlayInto(Driver& game, JobId job, int moves, SubState step, int level = 0) {
   StartBattleOnScreen(job, level);
@@ -14,11 +12,9 @@ void PlayInto(Driver& game, JobId job, int moves, SubState step, int level = 0) 
   if (!PlayOnScreenUntil(game, bot, there)) throw std::runtime_error(NameOf(job) + " never reaches " + NameOf(step));
 }
 
+// The picture is taken a moment later, when the blocks are vanishing or landing.
 void AddMidMove(Tour& tour, const std::string& name, JobId job, int moves, SubState step, int level = 0) {
-  tour.AddInMotion("battle_" + name, [=](Driver& game) {
-    PlayInto(game, job, moves, step, level);
-    game.Tick(step == SubState::Removing ? TICKS_INTO_THE_STEP : TICKS_INTO_THE_STEP / 2);
-  });
+  tour.Add("battle_" + name, [=](Driver& game) { PlayInto(game, job, moves, step, level); });
 }
 
 void UseFirstAbility(Driver& game) {
@@ -34,21 +30,21 @@ void UseFirstAbility(Driver& game) {
 
 void AddBattleStops(Tour& tour) {
   using enum SubState;
-  AddMidMove(tour, "collect", JobId::Forest_40, 2, Removing, 2);
+  AddMidMove(tour, "collect", JobId::Forest_40, 2, Swapping, 2);
   AddMidMove(tour, "two_tasks", JobId::Forest_300, 2, Falling);
-  AddMidMove(tour, "three_tasks", JobId::Swamp_370, 2, Removing);
-  AddMidMove(tour, "unbury", JobId::Forest_120, 4, Removing);
+  AddMidMove(tour, "three_tasks", JobId::Swamp_370, 2, Swapping);
+  AddMidMove(tour, "unbury", JobId::Forest_120, 4, Swapping);
   AddMidMove(tour, "expand", JobId::Forest_150, 4, Falling);
   AddMidMove(tour, "get_down", JobId::Jungle_240, 2, Falling);
-  AddMidMove(tour, "fight_tiles", JobId::Forest_130, 3, Removing);
-  AddMidMove(tour, "fight_collect", JobId::Swamp_260, 3, Removing, 1);
+  AddMidMove(tour, "fight_tiles", JobId::Forest_130, 3, Swapping);
+  AddMidMove(tour, "fight_collect", JobId::Swamp_260, 3, Swapping, 1);
   AddMidMove(tour, "fight_ko", JobId::arid_210, 2, Falling, 2);
-  AddMidMove(tour, "thorns", JobId::arid_200, 2, Removing);
-  AddMidMove(tour, "springs", JobId::Swamp_250, 4, Removing);
-  AddMidMove(tour, "mushrooms", JobId::Swamp_280, 2, Removing);
-  AddMidMove(tour, "ice", JobId::Cold_390, 2, Removing);
+  AddMidMove(tour, "thorns", JobId::arid_200, 2, Swapping);
+  AddMidMove(tour, "springs", JobId::Swamp_250, 4, Swapping);
+  AddMidMove(tour, "mushrooms", JobId::Swamp_280, 2, Swapping);
+  AddMidMove(tour, "ice", JobId::Cold_390, 2, Swapping);
   AddMidMove(tour, "stream", JobId::Forest_80, 2, Falling);
-  AddMidMove(tour, "min_score", JobId::Desert_10, 1, Removing);
+  AddMidMove(tour, "min_score", JobId::Desert_10, 1, Swapping);
   tour.Add("battle_task_done", [](Driver& game) { PlayInto(game, JobId::Forest_140, 0, TaskFinished); });
   tour.Add("battle_ability", UseFirstAbility);
   tour.Add("battle_menu", [](Driver& game) {
