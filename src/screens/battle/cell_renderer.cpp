@@ -17,7 +17,7 @@ enum Order { LEAVES = 3, RUNE_BACK, ITEM, RUNE_FRONT, LAYERS };
 
 const Picture* ItemPicture(const std::string& name) { return name.empty() ? nullptr : GameControl::itemsAtlas.Get(name); }
 
-struct LayerNames {
+struct LayerPictures {
   std::string lower;
   std::string upper;
 };
@@ -28,7 +28,7 @@ std::string BeneathThorns(RegionId region) {
   return region == RegionId::arid ? "dried_mud" : "";
 }
 
-LayerNames LayersOf(const Cell& cell, RegionId region) {
+LayerPictures LayersOf(const Cell& cell, RegionId region) {
   if (cell.material == none || cell.type == CellType::Spring || cell.type == CellType::Sink) return {};
   const std::string name = NameOf(cell.material);
   const bool thick = cell.layers > 1;
@@ -112,7 +112,7 @@ void CellRenderer::DrawGround() {
 }
 
 void CellRenderer::DrawLayers() {
-  const LayerNames names = LayersOf(drawn_, board_->GetGame().job->regionId);
+  const LayerPictures names = LayersOf(drawn_, board_->GetGame().job->regionId);
   lower_layer->picture = ItemPicture(names.lower);
   upper_layer->picture = ItemPicture(names.upper);
 }
