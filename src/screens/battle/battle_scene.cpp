@@ -18,7 +18,7 @@ namespace {
 // The share of the screen's height that the board may take.
 constexpr float BOARD_HEIGHT = 0.565f;
 constexpr float FIGHT_BOARD_HEIGHT = 0.5f;
-constexpr float OBJECTIVES_CLEARANCE = 16;
+constexpr float OBJECTIVES_CLEARANCE = 30;
 
 // The steps that take no time are run together, but a tick must end whatever the battle does.
 constexpr int MAX_STEPS_A_TICK = 64;
@@ -88,7 +88,7 @@ bool BattleScene::IsFlying() const { return AnyRunning(flying_); }
 void BattleScene::ShowTalk() {
   ambience_ = Start(PlayAmbientSound(flow_->GetGame().job->regionId), WhenHidden::Pause);
   InteractionFactory::Check();
-  if (GameControl::activeInteractionId != InteractionId::none) PlayPendingTalk();
+  if (IsTalkPending()) PlayPendingTalk();
 }
 
 void BattleScene::ShowWhoStarts() { mcm->SetActive<InitiativeRenderer>(ScreenId::Speed)->Init(); }
@@ -147,7 +147,7 @@ void BattleScene::ShowBugWalks(const std::vector<MovingBug>& walks) {
   for (const MovingBug& walk : walks) {
     Ref<BugRenderer>& figure = bugs_[walk.id];
     if (!figure) {
-      figure = bugs->Add<Sprite>("bug")->Attach<BugRenderer>();
+      figure = bugs->Spawn<BugRenderer>("battle/bug");
       figure->Init(walk);
     }
     Hold(figure->Move(walk));
@@ -178,7 +178,7 @@ void BattleScene::ShowUnburiedToken(const BuriedToken& token) {
 }
 
 void BattleScene::ShowCoins(Coords c, int) {
-  flights->node->Spawn<FlyingCoinRenderer>("prefabs/prf_flying_coin")->Init(board->CentreOf(c), hud->CoinCounter());
+  flights->node->Spawn<FlyingCoinRenderer>(FlyingCoinRenderer::PREFAB)->Init(board->CentreOf(c), hud->CoinCounter());
 }
 
 void BattleScene::ShowExplosion(Seat seat) { Start(flights->Explosion(lines->CentreOf(seat), 1), WhenHidden::Pause); }

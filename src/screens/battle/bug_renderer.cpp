@@ -30,9 +30,9 @@ void BugRenderer::Init(const MovingBug& bug) {
   loop_ = FrameLoop(bug.bug.animation);
   restTime_ = loop_.stillTime;
   figure->picture = GameControl::itemsAtlas.Get(NameOf(bug.bug.id));
-  figure->position = CentreOf(bug.start);
-  figure->alpha = 0;
-  Start(FadeTo(figure, 1, FADE_IN_TIME), WhenHidden::Pause);
+  node->position = CentreOf(bug.start);
+  node->alpha = 0;
+  Start(FadeTo(node, 1, FADE_IN_TIME), WhenHidden::Pause);
 }
 
 void BugRenderer::OnTick() {
@@ -51,10 +51,10 @@ Sequence BugRenderer::Move(MovingBug bug) {
   loop_.stillTime = 0;
   if (cells > 0) figure->rotation = Heading(to - from);
   for (float t : Ramp(cells / speed)) {
-    figure->position = Lerp(from, to, t) + sway * std::sin(2 * std::numbers::pi_v<float> * t);
+    node->position = Lerp(from, to, t) + sway * std::sin(2 * std::numbers::pi_v<float> * t);
     co_await NextTick();
   }
-  figure->position = to;
+  node->position = to;
   // No two bugs stir together.
   loop_.stillTime = restTime_ + static_cast<float>(GameControl::decoration->Next(100)) / 100;
 }

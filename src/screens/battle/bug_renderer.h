@@ -15,7 +15,7 @@ class BugRenderer : public Component {
  private:
   void OnTick() override;
 
-  Sprite* figure = node->Get<Sprite>();
+  Sprite* figure = Bind("figure");
   FrameLoop loop_;
   float restTime_ = 0;
   float seconds_ = 0;

@@ -1,6 +1,6 @@
 #include "catalogue/creatures/animation_factory.h"
-#include "meta/game_control.h"
 #include "screens/battle/cell_renderer.h"
+#include "screens/battle/spark_color.h"
 #include "shell/play_anim.h"
 
 namespace fern {
@@ -66,9 +66,7 @@ Sequence CellRenderer::ShrinkLostLayer() {
 }
 
 void CellRenderer::Blink() {
-  const Item& shown = drawn_.block.item;
-  const Color tint = shown.type == ItemType::ManaStone ? GameControl::colorDictionary.at(shown.colorId) : Color{};
-  Restart(effect_, PlayEffect(AnimationId::Blink, tint, 1, 0), WhenHidden::Pause);
+  Restart(effect_, PlayEffect(AnimationId::Blink, SparkColor(drawn_.block.item.colorId), 1, 0), WhenHidden::Pause);
 }
 
 void CellRenderer::ReleaseMushroomDust() {

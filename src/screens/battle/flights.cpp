@@ -1,11 +1,8 @@
 #include "screens/battle/flights.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "catalogue/creatures/assets.h"
-#include "meta/game_control.h"
-#include "screens/battle/arc.h"
+#include "screens/battle/spark_color.h"
+#include "shell/flight_arc.h"
 
 namespace fern {
 namespace {
@@ -34,19 +31,30 @@ void Flights::Init(BoardRenderer& board, FrontLines& lines, ObjectivesRow& objec
   objectives_ = &objectives;
 }
 
-Sprite* Flights::Launch(const Picture* picture, Coords from) {
-  auto* sprite = node->Add<Sprite>();
-  sprite->picture = picture;
-  sprite->SetScale(board_->CellSize() / CELL);
-  sprite->SetWorldPosition(board_->CentreOf(from));
-  return sprite;
+void Flights::Launch(Node* figure, Coords from) {
+  figure->SetScale(board_->CellSize() / CELL);
+  figure->SetWorldPosition(board_->CentreOf(from));
+}
+
+Sequence Flights::FlyToObjective(Node* figure, std::string icon, float gravity) {
+  if (const auto destination = objectives_->FindDestination(icon)) {
+    const FlightArc arc(figure->WorldPosition(), *destination, gravity);
+    const float scale = figure->scale.x;
+    for (float t : Ramp(arc.Seconds())) {
+      figure->SetWorldPosition(arc.At(t * arc.Seconds()));
+      figure->SetScale(Lerp(scale, OBJECTIVE_SCALE, t));
+      co_await NextTick();
+    }
+  }
+  figure->Destroy();
+  objectives_->Receive(icon);
 }
 
 Sequence Flights::FlyHit(Hit hit) {
-  Sprite* bolt = Launch(GetPicture("ui/hit"), hit.start);
-  const CreatureRenderer* target = lines_->FigureAt(hit.Target());
-  if (target && GameControl::colorDictionary.contains(target->ci->color)) {
-    bolt->color = GameControl::colorDictionary.at(target->ci->color);
+  Node* bolt = node->Spawn("battle/hit");
+  Launch(bolt, hit.start);
+  if (const CreatureRenderer* target = lines_->FigureAt(hit.Target())) {
+    bolt->Need<Sprite>("bolt")->color = SparkColor(target->ci->color);
   }
   const Vec2 from = bolt->WorldPosition();
   const Vec2 to = lines_->CentreOf(hit.Target());
@@ -61,11 +69,10 @@ Sequence Flights::FlyHit(Hit hit) {
 
 Sequence Flights::FlyCollected(CollectedItem collected) {
   const std::string icon = NameOf(collected.item.id);
-  Sprite* item = Launch(GameControl::itemsAtlas.Get(icon), collected.start);
-  const Vec2 destination = objectives_->FindDestination(icon).value_or(Vec2{});
-  co_await FlyArc(item, destination, COLLECTED_GRAVITY * board_->CellSize(), OBJECTIVE_SCALE);
-  item->Destroy();
-  objectives_->Receive(icon);
+  auto* item = node->Add<Sprite>("collected");
+  item->picture = GameControl::itemsAtlas.Get(icon);
+  Launch(item, collected.start);
+  return FlyToObjective(item, icon, COLLECTED_GRAVITY * board_->CellSize());
 }
 
 Sequence Flights::FlyFound(MovingReward found) {
@@ -91,11 +98,7 @@ Sequence Flights::FlyToken(BuriedToken token) {
   figure->SetParent(node);
   figure->SetWorldPosition(from);
   figure->scale *= board_->CellSize() / CELL;
-  if (const auto destination = objectives_->FindDestination(ObjectivesRow::TOKEN_ICON)) {
-    co_await FlyArc(figure, *destination, TOKEN_GRAVITY, OBJECTIVE_SCALE);
-  }
-  figure->Destroy();
-  objectives_->Receive(ObjectivesRow::TOKEN_ICON);
+  return FlyToObjective(figure, ObjectivesRow::TOKEN_ICON, TOKEN_GRAVITY);
 }
 
 Sequence Flights::Explosion(Vec2 world, float size) {

@@ -18,8 +18,10 @@ class Flights : public Component {
   Sequence Explosion(Vec2 world, float size);
 
  private:
-  // As large as a cell, on that cell.
-  Sprite* Launch(const Picture* picture, Coords from);
+  // Puts a figure on a cell, at the board's scale.
+  void Launch(Node* figure, Coords from);
+  // The figure is gone when it arrives, or at once if there is no such objective.
+  Sequence FlyToObjective(Node* figure, std::string icon, float gravity);
 
   BoardRenderer* board_ = nullptr;
   FrontLines* lines_ = nullptr;

@@ -4,7 +4,7 @@
 
 #include "catalogue/creatures/animation_factory.h"
 #include "catalogue/creatures/card_factory.h"
-#include "meta/game_control.h"
+#include "screens/battle/spark_color.h"
 #include "shell/play_anim.h"
 
 namespace fern {
@@ -13,7 +13,7 @@ namespace {
 constexpr float UPPER_FLOOR = 640;
 constexpr float LOWEST_FLOOR = -772;
 constexpr float DEEPEST_DROP = 400;  // From the board down to the user's figures.
-constexpr float FIGURE_SCALE = 0.78f;  // Leaves the counters their room.
+constexpr float FIGURE_SCALE = 0.72f;  // Leaves the counters their room.
 constexpr float SPACING = 307;
 constexpr float NARROW_SPACING = 0.29f;  // Of the visible width.
 constexpr float SPACING_WITHOUT_CENTRE = 1 / 1.8f;
@@ -105,7 +105,7 @@ Sequence FrontLines::RemoveCreature(Seat seat) {
 Sequence FrontLines::RaiseDust(Vec2 at, ColorId color) {
   auto* dust = node->Add<Sprite>("dust");
   dust->position = at;
-  if (GameControl::colorDictionary.contains(color)) dust->color = GameControl::colorDictionary.at(color);
+  dust->color = SparkColor(color);
   co_await PlayAnimOnce(dust, AnimationFactory::LoadAnimation(AnimationId::DisappearingAnimalDust));
   dust->Destroy();
 }

@@ -42,8 +42,7 @@ void GameRenderer::CleanUp() { scene_.Destroy(); }
 BattleScene* GameRenderer::Scene() const { return scene_ ? scene_->Get<BattleScene>() : nullptr; }
 
 bool GameRenderer::MayInterrupt() const {
-  const bool talking = GameControl::activeInteractionId != InteractionId::none;
-  return Scene() && !Scene()->Flow().Result() && !talking && mcm->IsActive(ScreenId::Game);
+  return Scene() && !Scene()->Flow().Result() && !IsTalkPending() && mcm->IsActive(ScreenId::Game);
 }
 
 void GameRenderer::OnTick() {
