@@ -129,7 +129,7 @@ TEST_F(BattleScreen, TheMenuPausesTheBattleAndOpensAgainAfterADeclinedExit) {
 
 TEST_F(BattleScreen, AnAbilityTakesItsPickFromATapAndATapBesideTheBoardCancelsIt) {
   driver = &LaunchVeteran();
-  FieldTeam({CardId::n_squirrel_1}, 1);
+  FieldTeam({CardId::n_badger_1}, 1);
   Begin(JobId::Forest_20);
   Battle().CheckAbilityManaGain(ColorId::Red, 20);
   driver->Tick();
@@ -140,8 +140,9 @@ TEST_F(BattleScreen, AnAbilityTakesItsPickFromATapAndATapBesideTheBoardCancelsIt
   EXPECT_TRUE(FlowOnScreen().AwaitsMove());
   EXPECT_EQ(Battle().p1Mana, 20);
 
-  Battle().plane->At({0, 0}).block = Block(ItemId::msRed);
   driver->Tap("btn_ability");
+  driver->Tap(At({0, 5}));
+  EXPECT_TRUE(FlowOnScreen().GetAbilities().AwaitsTap()) << "it digs in the bottom row only";
   driver->Tap(At({0, 0}));
   EXPECT_LT(Battle().p1Mana, 20);
   EXPECT_EQ(driver->Find("btn_ability"), nullptr);

@@ -104,12 +104,13 @@ std::vector<std::string> RunBattles(const PlaytestOptions& options, const Battle
   std::vector<std::string> faults;
   for (const Match& match : ListMatches(options, battles)) {
     const auto blame = [&](std::string_view fault) {
-      faults.push_back(fmt::format("--job {} --level {} --seed {}: {}", NameOf(match.job), match.level, match.seed, fault));
+      faults.push_back(
+          fmt::format("--job {} --level {} --seed {}: {}", NameOf(match.job), match.level, match.seed, fault));
     };
     try {
       const Outcome outcome = PlayUnseen(match, options, battles);
-      out << fmt::format(R"({{"job":"{}","level":{},"seed":{},"result":"{}","moves":{},"score":{}}})", NameOf(match.job),
-                         match.level, match.seed, outcome.result, outcome.moves, outcome.score)
+      out << fmt::format(R"({{"job":"{}","level":{},"seed":{},"result":"{}","moves":{},"score":{}}})",
+                         NameOf(match.job), match.level, match.seed, outcome.result, outcome.moves, outcome.score)
           << '\n';
       if (outcome.result == "stuck") blame("the battle is stuck");
       if (battles.screen && PlayOnScreen(match, options, battles) != outcome) blame("it ends otherwise on screen");

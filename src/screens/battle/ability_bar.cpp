@@ -30,7 +30,8 @@ void AbilityBar::Rebuild(AbilityManager& manager) {
   row->SetScale(width > row->size.x ? row->size.x / width : 1);
   float x = (step - width) / 2;
   for (const AbilityPtr& ability : offered_) {
-    buttons_.push_back(row->Spawn<AbilityButtonManager>("prefabs/prf_ability_button", Vec2{std::exchange(x, x + step), 0}));
+    buttons_.push_back(
+        row->Spawn<AbilityButtonManager>("prefabs/prf_ability_button", Vec2{std::exchange(x, x + step), 0}));
     buttons_.back()->Init(ability, manager);
   }
 }

@@ -15,7 +15,9 @@ constexpr float GROW_FACTOR = 1.12f;
 // Back to front. The chequer and the ground lie below all of these.
 enum Order { LEAVES = 3, RUNE_BACK, ITEM, RUNE_FRONT, LAYERS };
 
-const Picture* ItemPicture(const std::string& name) { return name.empty() ? nullptr : GameControl::itemsAtlas.Get(name); }
+const Picture* ItemPicture(const std::string& name) {
+  return name.empty() ? nullptr : GameControl::itemsAtlas.Get(name);
+}
 
 struct LayerPictures {
   std::string lower;
@@ -119,7 +121,8 @@ void CellRenderer::DrawLayers() {
 
 void CellRenderer::DrawItem() {
   const Block& block = drawn_.block;
-  const std::string steps = block.item.type == ItemType::MultiStep ? "_" + std::to_string(std::max(1, block.item.nStep)) : "";
+  const std::string steps =
+      block.item.type == ItemType::MultiStep ? "_" + std::to_string(std::max(1, block.item.nStep)) : "";
   item->picture = ItemPicture(block.IsEmpty() ? "" : NameOf(block.item.id) + steps);
 
   const RuneId rune = block.IsEmpty() ? RuneId::none : block.rune.id;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float UPPER_FLOOR = 640;
 constexpr float LOWEST_FLOOR = -772;
-constexpr float DEEPEST_DROP = 400;  // From the board down to the user's figures.
+constexpr float DEEPEST_DROP = 400;    // From the board down to the user's figures.
 constexpr float FIGURE_SCALE = 0.72f;  // Leaves the counters their room.
 constexpr float SPACING = 307;
 constexpr float NARROW_SPACING = 0.29f;  // Of the visible width.

@@ -37,7 +37,9 @@ void ObjectivesRow::InitializeObjectives(const Game& game) {
 
 void ObjectivesRow::AddItemSlots(const Task& task) {
   const bool counted = task.type == TaskType::CollectExactly || task.type == TaskType::Fight;
-  const auto missing = [counted](const TaskItem& item) { return counted ? Missing(item.needed - item.have) : Progress{}; };
+  const auto missing = [counted](const TaskItem& item) {
+    return counted ? Missing(item.needed - item.have) : Progress{};
+  };
   for (const TaskItem& item : task.taskItems) {
     if (item.needed <= 0) continue;
     Node* slot = AddSlot(NameOf(item.itemId), [&item, missing] { return missing(item); });
@@ -54,7 +56,8 @@ void ObjectivesRow::AddItemSlots(const Task& task) {
 Node* ObjectivesRow::AddSlot(const std::string& icon, std::function<Progress()> progress) {
   Node* slot = go_obj_back->Spawn("battle/objective");
   slot->Need<Sprite>("icon")->picture = GameControl::itemsAtlas.Get(icon);
-  slots_.push_back({icon, std::move(progress), slot->Need("icon"), slot->Need<Label>("txt_amount"), slot->Need("done")});
+  slots_.push_back(
+      {icon, std::move(progress), slot->Need("icon"), slot->Need<Label>("txt_amount"), slot->Need("done")});
   return slot;
 }
 
