@@ -1,5 +1,6 @@
 #include "shell/interaction_manager.h"
 
+#include "battle/team.h"
 #include "meta/den.h"
 #include "meta/inventory.h"
 #include "meta/settings.h"
@@ -38,10 +39,18 @@ void InteractionManager::Init() {
   if (interaction.text.empty()) return Finish();
 
   pnl_window->position = (game ? go_in_battle : go_at_home)->position;
-  go_speaker->Show(Den::HERO, den->WornClothes(Den::HERO));
-  go_speaker->BringToLife();
+  ShowSpeaker();
   Restart(beckoning_, Beckon());
   UpdateText();
+}
+
+// In the middle of the meadow the hero speaks for herself. Anywhere else she looks over the edge of the bubble.
+void InteractionManager::ShowSpeaker() {
+  const bool inTheMeadow = !game && den->teams[RegionId::forest][Team::CENTER] == Den::HERO;
+  img_tail->SetShown(inTheMeadow);
+  go_speaker->node->SetShown(!inTheMeadow);
+  go_speaker->Show(Den::HERO, den->WornClothes(Den::HERO));
+  go_speaker->BringToLife();
 }
 
 void InteractionManager::UpdateText() {

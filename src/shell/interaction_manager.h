@@ -15,6 +15,7 @@ class InteractionManager : public Component {
  private:
   void OnTick() override;
   void OnHide() override { GameControl::cnv_modal->drawn = true; }
+  void ShowSpeaker();
   void UpdateText();
   void Finish();
   Sequence Speak();
@@ -25,6 +26,7 @@ class InteractionManager : public Component {
   Node* go_in_battle = Bind("go_in_battle");
   Label* txt_text = Bind("txt_text");
   CreaturePicture* go_speaker = Bind("go_speaker");
+  Node* img_tail = Bind("img_tail");
   Node* img_next = Bind("img_next");
 
   Interaction interaction;

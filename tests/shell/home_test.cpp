@@ -1,0 +1,226 @@
+#include "battle/team.h"
+#include "catalogue/creatures/assets.h"
+#include "meta/den.h"
+#include "meta/events.h"
+#include "meta/player.h"
+#include "shell/home_renderer.h"
+#include "shell/interaction_manager.h"
+#include "shell/simple_help.h"
+#include "support/on_screen.h"
+#include "veteran/veteran.h"
+
+namespace fern {
+namespace {
+
+using GameControl::activeInteractionId;
+using GameControl::den;
+using GameControl::player;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class Home : public OnScreen {
+ protected:
+  static HomeRenderer* Renderer() { return mcm->Get<HomeRenderer>(ScreenId::Home); }
+
+  static Node* AwaitButterfly(Driver& game) {
+    for (int tick = 0; tick < TicksIn(40); ++tick, game.Tick()) {
+      Node* butterfly = game.Find("home_butterfly");
+      if (butterfly && std::abs(butterfly->position.x) < 100) return butterfly;
+    }
+    throw std::runtime_error("no butterfly came");
+  }
+};
+
+TEST_F(Home, TheAgreementComesBackUntilItIsAccepted) {
+  Driver& game = Launch({.language = "es"});
+  game.Wait(1);
+  game.Tap("btn_privacy");
+  game.Tap("btn_terms");
+  game.Tap("btn_decline");
+  EXPECT_TRUE(game.device.quitRequested);
+  EXPECT_THAT(log,
+              IsSupersetOf({"event: legal button=privacy", "event: legal button=terms", "event: legal button=quit"}));
+
+  game.Restart();
+  game.Wait(1);
+  mcm->CloseModal();
+  game.Tap("btn_play");
+  EXPECT_EQ(mcm->ModalId(), ScreenId::EULA) << "the play button is no way round it";
+  game.Wait(1);
+  game.Tap("btn_accept");
+  game.Wait(1);
+  EXPECT_EQ(mcm->ModalId(), ScreenId::Interaction);
+  EXPECT_EQ(game.audio.music(), "");
+
+  game.Restart();
+  EXPECT_FALSE(mcm->IsModalOpen());
+  EXPECT_TRUE(game.Find("btn_play"));
+}
+
+TEST_F(Home, TheTitleTipsAReturningPlayerOnWhatIsStillUndiscovered) {
+  struct Case {
+    int timesStarted, butterflyCoins, holds;
+    std::string tip;
+  };
+  Driver& game = LaunchVeteran();
+  for (const Case& given : {Case{1, 0, 0, ""}, Case{2, 0, 0, "TIP_TAP_BUTTERFLIES"},
+                            Case{2, 1, 0, "TIP_ABILITIES_HELP"}, Case{2, 1, 1, ""}}) {
+    player->timesStarted = given.timesStarted;
+    player->coinsFromButterflies = given.butterflyCoins;
+    player->nAbilityTapAndHold = given.holds;
+    GameControl::SavePlayer();
+    game.Restart();
+    Node* tip = game.Find("txt_tip");
+    EXPECT_EQ(tip ? tip->Get<Label>()->text() : "", LanguagesManager::FindString(given.tip));
+  }
+}
+
+TEST_F(Home, TheMenuComesOnceEvenIfTheScreenIsShownAnewWhileTheTitleLeaves) {
+  Driver& game = Launch({.veteran = true});
+  const int starts = player->timesStarted;
+  game.Tick();
+  game.Tap("go_creature_1/body");
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Home)) << "the scene takes no taps under the title";
+
+  game.Tap("btn_play");
+  game.Wait(0.2);
+  mcm->SetActive(ScreenId::Home);
+  EXPECT_FALSE(game.Find("btn_map"));
+  game.Wait(0.6);
+  EXPECT_TRUE(game.Find("btn_map"));
+  EXPECT_FALSE(game.Find("img_game_title"));
+  EXPECT_EQ(player->timesStarted, starts + 1);
+
+  EXPECT_FALSE(game.Find("arrow_pointer"));
+  game.Wait(12);
+  EXPECT_TRUE(game.Find("btn_map/arrow_pointer"));
+  game.Back();
+  EXPECT_TRUE(game.device.quitRequested);
+}
+
+TEST_F(Home, AButterflyPaysOneCoinInEachFlight) {
+  Driver& game = LaunchVeteran();
+  const int coins = player->GetCoins();
+  const int fromButterflies = player->coinsFromButterflies;
+  for (int flight = 1; flight <= 2; ++flight) {
+    AwaitButterfly(game);
+    game.Tap("home_butterfly");
+    game.Tap("home_butterfly");
+    EXPECT_EQ(player->GetCoins(), coins + flight - 1) << "not before it lands";
+    game.Wait(3);
+    EXPECT_THAT(game.VisibleTexts(), Contains(std::to_string(coins + flight)));
+  }
+  EXPECT_EQ(game.audio.TimesPlayed(Assets::snd_coin), 2);
+  game.Restart();
+  EXPECT_EQ(player->GetCoins(), coins + 2);
+  EXPECT_EQ(player->coinsFromButterflies, fromButterflies + 2);
+}
+
+TEST_F(Home, TheMusicStartsAtMostEveryThreeMinutesAndTheBirdsCallInTurn) {
+  Driver& game = LaunchVeteran();
+  game.Wait(56);
+  EXPECT_EQ(game.audio.TimesPlayed(Assets::snd_bird_warbler), 1);
+  EXPECT_EQ(game.audio.TimesPlayed(Assets::snd_bird_wren), 1);
+  for (const int started : {1, 2}) {
+    game.JumpClock(Minutes{2});
+    mcm->SetActive(ScreenId::Home);
+    EXPECT_EQ(game.audio.TimesPlayed("sounds/mus_home"), started);
+  }
+}
+
+TEST_F(Home, AnEventCountsDownToLocalMidnight) {
+  Driver& game = LaunchVeteran({.now = Utc({2025, 12, 24, 12})});
+  game.zone.Set(Hours{5});
+  const Instant end = EventFactory::GetEndTime(EventId::christmas);
+  ASSERT_EQ(ToCalendar(game.zone.ToLocal(end)).hour, 0);
+  game.JumpClock(end - game.clock.Now() - Days{2} - Hours{3} - Seconds{250});
+  mcm->SetActive(ScreenId::Home);
+  game.Tick();
+  game.Tap("btn_event");
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"2d 03:04", "2d 03:04:09"}));
+
+  game.JumpClock(Days{2});
+  game.Wait(1);
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"03:04", "03:04:08"}));
+  game.JumpClock(Days{1});
+  game.Wait(1);
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"Ended", "00:00:00"}));
+}
+
+TEST_F(Home, TheFiguresAreTheLiveRecordsOnceTheyAreShownAgain) {
+  Driver& game = LaunchVeteran();
+  den->teams[RegionId::forest][Team::RIGHT] = CardId::none;
+  GameControl::SaveDen();
+  GameControl::LoadCreatures();
+  Renderer()->ShowRecords();
+  EXPECT_EQ(game.Find("go_creature_0")->Get<CreatureRenderer>()->ci, den->FindCreature(VETERAN_READY_CARD));
+  EXPECT_FALSE(game.Find("go_creature_2"));
+
+  game.Tap("go_creature_0/body");
+  EXPECT_TRUE(game.Find("go_creature_0/btn_swap"));
+  game.Tap(CANVAS_CENTRE + Vec2{0, -700});
+  EXPECT_FALSE(game.Find("btn_swap"));
+}
+
+TEST_F(Home, ATalkWaitsForAnOpenWindowAndEndsWhenItIsCalledOff) {
+  Driver& game = Launch({.now = Utc({2025, 12, 24, 12}), .veteran = true});
+  activeInteractionId = InteractionId::Welcome_PrePack;
+  game.Tick();
+  game.Tap("btn_play");
+  mcm->ShowHelp()->Get<SimpleHelp>()->Init(PositionId::left);
+  game.Wait(8);
+  EXPECT_EQ(mcm->ModalId(), ScreenId::Help);
+  game.Tap("btn_ok");
+  EXPECT_EQ(mcm->ModalId(), ScreenId::Interaction);
+  EXPECT_FALSE(game.Find("btn_event"));
+
+  activeInteractionId = InteractionId::none;
+  Renderer()->ShowRecords();
+  game.Tick();
+  EXPECT_FALSE(mcm->IsModalOpen());
+  EXPECT_TRUE(GameControl::cnv_modal->drawn);
+  EXPECT_TRUE(game.Find("btn_event"));
+}
+
+TEST_F(Home, HelpKeepsNothingOfItsLastSubject) {
+  Driver& game = LaunchVeteran();
+  SimpleHelp* help = mcm->ShowHelp()->Get<SimpleHelp>();
+  help->Init(AttributeId::speed);
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({GetString("AT_SPEED_HELP"), GetString("AT_SPEED_HELP_2")}));
+  help->Init(JobType::fight_ko);
+  EXPECT_THAT(game.VisibleTexts(), Contains(GetString("JOB_FIGHT_KO_HELP")));
+  EXPECT_THAT(game.VisibleTexts(), Not(Contains(GetString("AT_SPEED_HELP_2"))));
+}
+
+TEST_F(Home, EveryTalkAndEveryHelpFitsTheNarrowestDisplayInEachLanguage) {
+  for (const char* language : {"en", "es", "ru"}) {
+    Driver& game = LaunchVeteran({.language = language, .size = {432, 960}});
+    SimpleHelp* help = mcm->ShowHelp()->Get<SimpleHelp>();
+    const auto showEach = [&](auto subjects) {
+      for (const auto subject : subjects) {
+        help->Init(subject);
+        game.Tick();
+      }
+    };
+    showEach(MembersOf<AttributeId>());
+    showEach(MembersOf<CreatureFamily>());
+    showEach(MembersOf<PositionId>());
+    mcm->CloseModal();
+
+    for (const InteractionId id : MembersOf<InteractionId>()) {
+      activeInteractionId = id;
+      PlayPendingTalk();
+      const std::vector<std::string> lines = InteractionFactory::GetInteraction(id, GetString).text;
+      EXPECT_EQ(mcm->IsModalOpen(), !lines.empty());
+      game.Tick();
+      for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (line > 0) game.Tap(CANVAS_CENTRE);
+        EXPECT_THAT(game.VisibleTexts(), Contains(lines[line]));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fern
