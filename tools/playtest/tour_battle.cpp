@@ -4,17 +4,30 @@
 namespace fern {
 namespace {
 
-// Plays some moves, and then on until the next one has reached a step.
+constexpr int ATTEMPTS = 5;
+
+// Plays some moves, and then on until the next one has reached a step. A battle that ends too soon is started again.
 void PlayInto(Driver& game, JobId job, int moves, SubState step, int level = 0) {
-  StartBattleOnScreen(job, level);
-  BattleBot bot(FlowOnScreen());
-  const auto there = [&] { return bot.Moves() >= moves && FlowOnScreen().GetGame().subState == step; };
-  if (!PlayOnScreenUntil(game, bot, there)) throw std::runtime_error(NameOf(job) + " never reaches " + NameOf(step));
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    StartBattleOnScreen(job, level);
+    BattleBot bot(FlowOnScreen());
+    const auto there = [&] { return bot.Moves() >= moves && FlowOnScreen().GetGame().subState == step; };
+    if (PlayOnScreenUntil(game, bot, there)) return;
+    mcm->CloseModal();
+  }
+  throw std::runtime_error(NameOf(job) + " never reaches " + NameOf(step));
 }
 
 // The picture is taken a moment later, when the blocks are vanishing or landing.
 void AddMidMove(Tour& tour, const std::string& name, JobId job, int moves, SubState step, int level = 0) {
   tour.Add("battle_" + name, [=](Driver& game) { PlayInto(game, job, moves, step, level); });
+}
+
+void FinishFirstTask(Driver& game) {
+  PlayInto(game, JobId::Forest_140, 1, SubState::Swapping);
+  for (TaskItem& item : FlowOnScreen().GetGame().activeTask->taskItems) item.have = item.needed;
+  BattleBot bot(FlowOnScreen());
+  PlayOnScreenUntil(game, bot, [] { return FlowOnScreen().AwaitsAcknowledgement(); });
 }
 
 void UseFirstAbility(Driver& game) {
@@ -45,7 +58,7 @@ void AddBattleStops(Tour& tour) {
   AddMidMove(tour, "ice", JobId::Cold_390, 2, Swapping);
   AddMidMove(tour, "stream", JobId::Forest_80, 2, Falling);
   AddMidMove(tour, "min_score", JobId::Desert_10, 1, Swapping);
-  tour.Add("battle_task_done", [](Driver& game) { PlayInto(game, JobId::Forest_140, 0, TaskFinished); });
+  tour.Add("battle_task_done", FinishFirstTask);
   tour.Add("battle_ability", UseFirstAbility);
   tour.Add("battle_menu", [](Driver& game) {
     PlayInto(game, JobId::Forest_20, 0, Waiting);

@@ -41,7 +41,7 @@ void BattleHud::InitRace() {
 
 void BattleHud::ShowMovesLeft(int moves) {
   txt_moves->SetNumber(std::max(0, moves));
-  txt_moves->color = moves <= FEW_MOVES ? Assets::COLOR_TEXT_RED : movesColor_;
+  txt_moves->color = moves <= FEW_MOVES ? Assets::COLOR_YELLOW : movesColor_;
 }
 
 void BattleHud::UpdateScore() {

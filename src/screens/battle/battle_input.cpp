@@ -24,7 +24,8 @@ void BattleInput::Read(const Pointer& pointer) {
   const bool ours = !pointer.onWidget;
   if (flow_.AwaitsMove()) {
     if (pointer.pressed && ours) Press(pointer.position);
-    if (pointer.released && ours) Release(pointer.position);
+    if (pointer.Tapped() && ours && !pressed_) TapFigure(pointer.position);
+    if (pointer.released && ours && pressed_) Release(pointer.position);
     WatchForHint(pointer);
   } else {
     selected_ = pressed_ = std::nullopt;
@@ -50,14 +51,13 @@ void BattleInput::Press(Vec2 at) {
 }
 
 void BattleInput::Release(Vec2 at) {
-  const std::optional<Coords> from = std::exchange(pressed_, std::nullopt);
-  if (!from) return TapFigure(at);
+  const Coords from = *std::exchange(pressed_, std::nullopt);
   // A finger may slip a little over the board's left or lower edge.
   Coords to = board_.CellAt(at);
   to = {to.x == -1 ? 0 : to.x, to.y == -1 ? 0 : to.y};
-  if (const auto step = SwipeStep(*from, to)) {
+  if (const auto step = SwipeStep(from, to)) {
     selected_.reset();
-    flow_.Swap({*from, *from + *step});
+    flow_.Swap({from, from + *step});
   }
 }
 

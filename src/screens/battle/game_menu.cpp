@@ -20,7 +20,7 @@ void GameMenu::ToggleSound() {
 }
 
 void GameMenu::UpdateSoundsButton() {
-  img_sound->picture = GameControl::iconsAtlas.Get(GameControl::settings->sound ? "btn_sound_on" : "btn_sound_off");
+  btn_sound->picture = GameControl::iconsAtlas.Get(GameControl::settings->sound ? "btn_sound_on" : "btn_sound_off");
 }
 
 }  // namespace fern

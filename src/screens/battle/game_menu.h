@@ -11,7 +11,7 @@ class GameMenu : public Component {
   void ToggleSound();
   void UpdateSoundsButton();
 
-  Sprite* img_sound = Bind("btn_sound/glyph");
+  Sprite* btn_sound = Bind("btn_sound");
 };
 
 }  // namespace fern
