@@ -44,11 +44,14 @@ void InteractionManager::Init() {
   UpdateText();
 }
 
-// In the middle of the meadow the hero speaks for herself. Anywhere else she looks over the edge of the bubble.
+// In the middle of the meadow the hero speaks for herself. Anywhere else her portrait stands beside the text.
 void InteractionManager::ShowSpeaker() {
   const bool inTheMeadow = !game && den->teams[RegionId::forest][Team::CENTER] == Den::HERO;
   img_tail->SetShown(inTheMeadow);
-  go_speaker->node->SetShown(!inTheMeadow);
+  go_portrait->SetShown(!inTheMeadow);
+  const float taken = inTheMeadow ? 0 : go_portrait->size.x;
+  txt_text->size.x = fullTextWidth_ - taken;
+  txt_text->position.x = taken / 2;
   go_speaker->Show(Den::HERO, den->WornClothes(Den::HERO));
   go_speaker->BringToLife();
 }

@@ -25,10 +25,12 @@ class InteractionManager : public Component {
   Node* go_at_home = Bind("go_at_home");
   Node* go_in_battle = Bind("go_in_battle");
   Label* txt_text = Bind("txt_text");
+  Node* go_portrait = Bind("go_portrait");
   CreaturePicture* go_speaker = Bind("go_speaker");
   Node* img_tail = Bind("img_tail");
   Node* img_next = Bind("img_next");
 
+  const float fullTextWidth_ = txt_text->size.x;
   Interaction interaction;
   std::size_t line = 0;
   SequenceHandle speaking_;

@@ -1,4 +1,5 @@
 #include "meta/player.h"
+#include "playtest/finish_battle.h"
 #include "playtest/tour.h"
 #include "shell/exit_renderer.h"
 #include "shell/interaction_manager.h"
@@ -36,6 +37,12 @@ void AddFirstStartStops(Tour& tour) {
     GameControl::player->nAbilityTapAndHold = 0;
     GameControl::SavePlayer();
     game.Restart();
+  });
+  tour.Add("talk_in_battle", [](Driver& game) {
+    GameControl::activeInteractionId = InteractionId::Welcome_Instructions_1;
+    StartBattleOnScreen(JobId::Forest_10);
+    game.Wait(2);
+    game.Tap(CANVAS_CENTRE);
   });
   tour.Add("home_first_pack", [](Driver&) {
     GameControl::activeInteractionId = InteractionId::BuyFirstPack;
