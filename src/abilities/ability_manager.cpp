@@ -62,6 +62,8 @@ bool AbilityManager::AwaitsTap() const {
   return IsIn(AbilityState::SelectCoords) || IsIn(AbilityState::SelectAdversary) || IsIn(AbilityState::WaitForUser);
 }
 
+std::vector<Coords> AbilityManager::Highlighted() const { return use_ ? use_->Highlighted() : std::vector<Coords>{}; }
+
 std::string AbilityManager::GetMessage() const {
   if (!use_ || IsIn(AbilityState::None)) return "";
   return InstructionFor(use_->ability, Count(flow_.GetBugs().List()));

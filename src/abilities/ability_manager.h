@@ -36,6 +36,8 @@ class AbilityManager {
   // Null between uses.
   const Ability* InUse() const;
   bool AwaitsTap() const;
+  // The accepted picks that are to stand out.
+  std::vector<Coords> Highlighted() const;
   // The key of the instruction that is due; empty when there is none.
   std::string GetMessage() const;
 

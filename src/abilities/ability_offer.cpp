@@ -72,6 +72,7 @@ bool HasTarget(Kind kind, const Game& game, const Bugs& bugs) {
 
 std::vector<AbilityPtr> OfferedAbilities(const Game& game, const Bugs& bugs) {
   std::vector<AbilityPtr> offered;
+  if (!game.job->abilitiesAllowed) return offered;
   for (const CreatureCI* creature : game.team.LivingFront()) {
     for (const AbilityPtr& ability : creature->abilities) {
       if (ability && IsOffered(*ability, game, bugs)) offered.push_back(ability);

@@ -44,13 +44,11 @@ void AbilityUse::Refuse(const char* errorKey) {
 void AbilityUse::DeselectCoords() {
   const Coords dropped = Newest();
   ability.RemoveFromSelectedCoords(dropped);
-  if (std::erase(highlighted_, dropped) > 0) view.HighlightPicks(highlighted_);
+  std::erase(highlighted_, dropped);
   AwaitPick();
 }
 
-void AbilityUse::Highlight(Coords c) {
-  if (AddOnce(highlighted_, c)) view.HighlightPicks(highlighted_);
-}
+void AbilityUse::Highlight(Coords c) { AddOnce(highlighted_, c); }
 
 void AbilityUse::AbilityRemoveFrom(Coords c) const { fern::AbilityRemoveFrom(game, c); }
 
@@ -112,7 +110,6 @@ void AbilityUse::Clear() {
   ability.selectedCoords.clear();
   ability.selectedCreature = nullptr;
   highlighted_.clear();
-  view.HighlightPicks(highlighted_);
 }
 
 }  // namespace fern

@@ -26,6 +26,7 @@ class AbilityUse {
   // Drops every pick of the newest cell, and waits for another.
   void DeselectCoords();
   void Highlight(Coords c);
+  const std::vector<Coords>& Highlighted() const { return highlighted_; }
   void AwaitPick() { ability.state = AbilityState::SelectCoords; }
 
   // The effects.

@@ -86,8 +86,6 @@ class BattleView {
   // Why a pick was refused. It takes the instruction's place for AbilityManager::TIMED_MESSAGE_SECONDS, after which
   // AbilityManager::GetMessage tells what to show, if anything.
   virtual void TimedMessage(const std::string& /*key*/) {}
-  // All the picks that are to stand out from now on.
-  virtual void HighlightPicks(const std::vector<Coords>&) {}
   virtual void ShowExplosion(Seat) {}
   virtual void RevealTokens() {}
   virtual void HideTokens() {}

@@ -22,7 +22,6 @@ struct AbilityWatcher : BattleView {
   void WriteMessageCenter(const std::string& key) override { center = key; }
   void HideMessage() override { top = center = ""; }
   void TimedMessage(const std::string& key) override { error = key; }
-  void HighlightPicks(const std::vector<Coords>& cells) override { highlighted = cells; }
   void ShowMovesLeft(int moves) override { movesLeft = moves; }
   void RevealTokens() override { tokensShown = true; }
   void HideTokens() override { tokensShown = false; }
@@ -30,7 +29,6 @@ struct AbilityWatcher : BattleView {
   bool slow = false;  // Whether teleports and redraws last until the test clears `busy`.
   bool busy = false;
   std::string top, center, error;
-  std::vector<Coords> highlighted;
   int movesLeft = -1;
   bool tokensShown = false;
 };

@@ -25,6 +25,9 @@ TEST_F(Abilities, OnlyUnspentAbilitiesOfTheLivingFrontAreOffered) {
   right->creature->mp = 0;
   EXPECT_THAT(manager->Offered(), ElementsAre(center));
   for (const AbilityPtr& ability : {left, right, backup}) EXPECT_FALSE(manager->UseAbility(ability));
+
+  game->job->abilitiesAllowed = false;
+  EXPECT_THAT(manager->Offered(), testing::IsEmpty());
 }
 
 TEST_F(Abilities, AKindWithNothingToSetOffGetsNoButton) {
@@ -103,7 +106,7 @@ TEST_F(Abilities, ATapOnAnythingElseCancelsAndLeavesTheMoveToBeMade) {
     EXPECT_EQ(game->p1Mana, MANA);
     EXPECT_EQ(game->job->roundsLeft, game->job->rounds);
     EXPECT_EQ(view.top + view.center, "");
-    EXPECT_THAT(view.highlighted, testing::IsEmpty());
+    EXPECT_THAT(manager->Highlighted(), testing::IsEmpty());
     EXPECT_TRUE(manager->UseAbility(ability));
   }
 }

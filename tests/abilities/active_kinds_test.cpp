@@ -136,7 +136,6 @@ TEST_P(ActiveKind, IsCarriedToItsEnd) {
   const Kind streamsRest[] = {decrease_mp, Paralyze, extra_turn, mana_recover, recharge, shuffle};
   EXPECT_EQ(game->boardMovesPending, !Contains(streamsRest, c.kind));
   EXPECT_EQ(view.top, "");
-  EXPECT_THAT(view.highlighted, testing::IsEmpty());
 
   battle->Settle();
   EXPECT_TRUE(battle->flow.AwaitsMove() || battle->flow.AwaitsAcknowledgement()) << game->subState;

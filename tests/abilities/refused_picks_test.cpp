@@ -82,7 +82,7 @@ TEST_F(RefusedPicks, AreDroppedWithTheirReasonAndCostNothing) {
     EXPECT_EQ(view.error, refusal.errorKey);
     EXPECT_EQ(ability->state, AbilityState::SelectCoords);
     EXPECT_EQ(ability->selectedCoords, Picks(refusal.taps.begin(), refusal.taps.end() - 1));
-    EXPECT_THAT(view.highlighted, testing::Not(testing::Contains(refusal.taps.back())));
+    EXPECT_THAT(manager->Highlighted(), testing::Not(testing::Contains(refusal.taps.back())));
     EXPECT_EQ(Outcome(), before);
     EXPECT_EQ(game->p1Mana, MANA);
   }
@@ -103,12 +103,12 @@ TEST_F(RefusedPicks, ASecondTapOnACellTakesItOutOfTheSelection) {
   Start({"a b c", "d e f"});
   const AbilityPtr ability = Use(swap);
   Tap({1, 1});
-  EXPECT_EQ(view.highlighted, (Picks{{1, 1}}));
+  EXPECT_EQ(manager->Highlighted(), (Picks{{1, 1}}));
   EXPECT_EQ(view.top, "AB_SWAP_INST_2");
 
   Tap({1, 1});
   EXPECT_EQ(ability->selectedCoords, Picks{});
-  EXPECT_EQ(view.highlighted, Picks{});
+  EXPECT_EQ(manager->Highlighted(), Picks{});
   EXPECT_EQ(view.top, "AB_SWAP_INST_1");
   EXPECT_EQ(view.error, "");
 }

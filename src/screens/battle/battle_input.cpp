@@ -33,9 +33,9 @@ void BattleInput::Read(const Pointer& pointer) {
     if (pointer.released && ours && !flow_.Acknowledge()) Pick(pointer.position);
   }
 
-  if (const Ability* ability = flow_.GetAbilities().InUse()) {
+  if (flow_.GetAbilities().InUse()) {
     board_.StopNudging();
-    board_.Mark(ability->selectedCoords);
+    board_.Mark(flow_.GetAbilities().Highlighted());
   } else {
     board_.Mark(selected_ ? std::vector{*selected_} : std::vector<Coords>{});
   }
