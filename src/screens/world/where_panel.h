@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+
+#include "shell/shell.h"
+
+namespace fern {
+
+// A region, and how many of the player's jobs there yield an item: "prefabs/prf_region_line".
+class RegionLineRenderer : public Component {
+ public:
+  void Init(RegionId region, ItemId item, int n);
+  // Opens the region's path, with those jobs pointed out.
+  void GoToRegion();
+
+ private:
+  void OnCreate() override { OnClick("spr_btn_path", &RegionLineRenderer::GoToRegion); }
+
+  Sprite* spr_region = Bind("spr_region");
+  Label* txt_region = Bind("txt_region");
+  Label* txt_n_jobs = Bind("txt_n_jobs");
+  Node* spr_btn_path = Bind("spr_btn_path");
+
+  RegionId regionId = RegionId::none;
+  ItemId itemId = ItemId::None;
+};
+
+// A speech bubble that says where an item is found. It belongs under a screen's root, and closes when that is hidden.
+class WherePanel : public Component {
+ public:
+  static constexpr std::string_view PREFAB = "prefabs/prf_where_panel";
+
+  // Points at `anchor`: from above if there is room, else from below.
+  void Open(const Node* anchor, ItemId itemId, const std::map<RegionId, int>& jobsPerRegion);
+  void Close();
+  bool IsOpen() const { return go_bubble->IsShownItself(); }
+  bool Holds(Vec2 world) const { return IsOpen() && go_bubble->Locate().Holds(go_bubble->Box(), world); }
+
+ private:
+  void OnHide() override { Close(); }
+  void PointAt(const Node& anchor);
+
+  Node* go_bubble = Bind("go_bubble");
+  Node* go_spr_pointer = Bind("go_spr_pointer");
+  Node* go_pnl_regions = Bind("go_pnl_regions");
+  Node* go_pnl_lines = Bind("go_pnl_lines");
+  Label* txt_not_found = Bind("txt_not_found");
+};
+
+}  // namespace fern
