@@ -26,4 +26,14 @@ Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format) {
   }
 }
 
+Sequence CountDownRest(Ref<Node> badge, Ref<Label> label, Instant end) {
+  while (end > GameControl::Now()) {
+    const int64_t seconds = Whole<Seconds>(end - GameControl::Now());
+    label->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    badge->Show();
+    co_await Wait(1);
+  }
+  badge->Hide();
+}
+
 }  // namespace fern

@@ -17,5 +17,7 @@ std::string TimeLeftInMinutes(Duration left);
 
 // Writes the time left at once and then every second, and ends when there is none.
 Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format = TimeLeftInSeconds);
+// A creature's rest, in minutes and seconds ("125:07"). The badge is shown for as long as it lasts.
+Sequence CountDownRest(Ref<Node> badge, Ref<Label> label, Instant end);
 
 }  // namespace fern

@@ -10,15 +10,24 @@
 #include "shell/countdown.h"
 
 namespace fern {
+namespace {
 
 using GameControl::iconsAtlas;
 
-void CreaturePortrait::Show(const CreaturePtr& ci) {
-  ShowArt(*ci);
-  ShowClothes(ci->cardId);
-  ShowEmblems(*ci);
-  ShowGrowth(*ci);
-  Restart(countdown_, UpdateKOTime(ci));
+// A character of the story goes by a name of its own, an animal by that of its species.
+std::string OwnName(CardId cardId) {
+  const std::string key = UpperName(cardId);
+  return key.starts_with('S') ? GetString(key) : CreatureName(cardId);
+}
+
+}  // namespace
+
+void CreaturePortrait::Show(const CreatureCI& ci) {
+  ShowArt(ci);
+  ShowClothes(ci.cardId);
+  ShowEmblems(ci);
+  ShowGrowth(ci);
+  Restart(countdown_, CountDownRest(btn_heal, txt_ko, ci.endKO));
 }
 
 void CreaturePortrait::ShowArt(const CreatureCI& ci) {
@@ -41,7 +50,7 @@ void CreaturePortrait::ShowClothes(CardId cardId) {
 }
 
 void CreaturePortrait::ShowEmblems(const CreatureCI& ci) {
-  txt_name->SetText(ToUpper(CreatureName(ci.cardId)));
+  txt_name->SetText(ToUpper(OwnName(ci.cardId)));
   pnl_creature_color->color = GameControl::colorDictionary.at(ci.color);
   img_region->picture = iconsAtlas.Get("region_" + LowerName(ci.regionId));
   go_spr_family->picture = iconsAtlas.Get("family_" + LowerName(ci.family));
@@ -71,15 +80,6 @@ void CreaturePortrait::ShowGrowth(const CreatureCI& ci) {
   img_xp_bar->node->SetShown(owned);
   img_xp_bar->SetShare(static_cast<float>(gained) / static_cast<float>(width));
   txt_xp->SetText(fmt::format("XP {}/{}", gained, width));
-}
-
-Sequence CreaturePortrait::UpdateKOTime(CreaturePtr ci) {
-  while (ci->endKO > GameControl::Now()) {
-    txt_ko->SetText(RestText(ci->endKO - GameControl::Now()));
-    btn_heal->Show();
-    co_await Wait(1);
-  }
-  btn_heal->Hide();
 }
 
 }  // namespace fern

@@ -10,14 +10,13 @@ namespace fern {
 // The upper half of the detail screen: the creature in its habitat, with its name, emblems, level and copies.
 class CreaturePortrait : public Component {
  public:
-  void Show(const CreaturePtr& ci);
+  void Show(const CreatureCI& ci);
 
  private:
   void ShowArt(const CreatureCI& ci);
   void ShowClothes(CardId cardId);
   void ShowEmblems(const CreatureCI& ci);
   void ShowGrowth(const CreatureCI& ci);
-  Sequence UpdateKOTime(CreaturePtr ci);
 
   Sprite* pnl_background = Bind("pnl_background");
   CreaturePicture* go_creature = Bind("go_creature");

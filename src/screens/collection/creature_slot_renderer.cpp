@@ -6,6 +6,7 @@
 #include "abilities/ability_type.h"
 #include "catalogue/creatures/set_factory.h"
 #include "core/text.h"
+#include "shell/countdown.h"
 #include "shell/creature_renderer.h"
 
 namespace fern {
@@ -45,7 +46,7 @@ void CreatureSlot_Renderer::Init(CreaturePtr cci, float maxRelativeSize, int mod
   if (mode == ALL_DATA || mode == NEW_CARD) ShowCopies();
   if (mode == TEAM_EDIT) ShowAbilities();
   if (mode == NEW_CARD) ShowDealt();
-  Restart(countdown_, UpdateKOTime(), WhenHidden::Pause);
+  Restart(countdown_, CountDownRest(go_state, txt_time, ci->endKO), WhenHidden::Pause);
 }
 
 void CreatureSlot_Renderer::Clean() {
@@ -130,16 +131,6 @@ void CreatureSlot_Renderer::ShowDetail() {
     mcm->scrBack = ScreenId::Team;
   }
   mcm->SetActive<CreatureViewer>(ScreenId::Creature_Detail)->Init(creature);
-}
-
-Sequence CreatureSlot_Renderer::UpdateKOTime() {
-  while (ci->endKO > GameControl::Now()) {
-    const int64_t seconds = Whole<Seconds>(ci->endKO - GameControl::Now());
-    txt_time->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
-    go_state->Show();
-    co_await Wait(1);
-  }
-  go_state->Hide();
 }
 
 }  // namespace fern

@@ -45,7 +45,6 @@ class CreatureSlot_Renderer : public Component {
   void ShowCopies();
   void ShowAbilities();
   void ShowDealt();
-  Sequence UpdateKOTime();
 
   CreaturePicture* picture = Bind("picture");
   Node* go_card = Bind("go_card");

@@ -4,9 +4,9 @@
 
 #include "core/lists.h"
 #include "core/text.h"
-#include "screens/world/pack_renderer.h"
 #include "shell/item_picture.h"
 #include "shell/tabs.h"
+#include "shell/world_screens.h"
 
 namespace fern {
 namespace {
@@ -77,8 +77,7 @@ void InventoryRenderer::Reset() {
 
 void InventoryRenderer::OpenPack(PackId packId) {
   openingPack_ = true;
-  mcm->scrBack = ScreenId::Inventory;
-  OpenPacks({packId});
+  OpenPacks({packId}, ScreenId::Inventory);
 }
 
 void InventoryRenderer::ShowTab(Tab tab) {

@@ -4,8 +4,8 @@
 #include "core/text.h"
 #include "meta/events.h"
 #include "meta/regions.h"
-#include "screens/world/path_renderer.h"
 #include "shell/stack_down.h"
+#include "shell/world_screens.h"
 
 namespace fern {
 namespace {
@@ -35,7 +35,7 @@ void RegionLineRenderer::Init(RegionId region, ItemId item, int n) {
 
 void RegionLineRenderer::GoToRegion() {
   GameControl::pathFilter = {itemId};
-  mcm->SetActive<PathRenderer>(ScreenId::Path)->Init(regionId);
+  mcm->SetActive<PathScreen>(ScreenId::Path)->Init(regionId);
 }
 
 void WherePanel::Open(const Node* anchor, ItemId itemId, const std::map<RegionId, int>& jobsPerRegion) {

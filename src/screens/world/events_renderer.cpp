@@ -1,0 +1,68 @@
+#include "screens/world/events_renderer.h"
+
+#include <fmt/core.h>
+
+#include <ranges>
+
+#include "core/lists.h"
+#include "core/text.h"
+#include "meta/jobs_log.h"
+#include "screens/world/region_renderer.h"
+#include "shell/top_bar_manager.h"
+
+namespace fern {
+namespace {
+
+constexpr float EVENT_HEIGHT = 380;
+constexpr float MISSION_HEIGHT = 160;
+constexpr float BORDER = 64;
+constexpr float BONUS_LINE_HEIGHT = 140;
+
+}  // namespace
+
+void EventInfo::show(const Region& e) {
+  node->Show();
+  node->MoveToFront();
+  txt_name->SetText(GetString(e.name));
+  go_lines->DestroyChildren();
+  for (const auto& [set, percent] : e.effects) {
+    Node* line = go_lines->Spawn("prefabs/prf_set_bonus", Vec2{0, -BONUS_LINE_HEIGHT * go_lines->ChildCount()});
+    line->Need<Sprite>("img_set")->picture = GameControl::iconsAtlas.Get("set_" + LowerName(set));
+    line->Need<Label>("txt_bonus")->SetText(fmt::format("{}{} %", percent > 0 ? "+ " : "", percent));
+  }
+  pnl_window->size.y = emptyHeight_ + BONUS_LINE_HEIGHT * Count(e.effects);
+  go_top->position.y = pnl_window->size.y / 2;
+}
+
+void EventInfo::OnTick() {
+  if (pointer().released) close();
+}
+
+void EventSlotRenderer::init(RegionId eId) {
+  e = RegionFactory::GetRegion(eId);
+  img_region->picture = e.image.empty() ? nullptr : GetPicture(e.image);
+  txt_name->SetText(GetStringFUC(e.name));
+}
+
+void EventSlotRenderer::showInfo() { node->InParents<EventsRenderer>()->cnv_event_info->show(e); }
+
+void EventsRenderer::Reset() {
+  ShowTopBarOn(node);
+  pnl_events->Clear();
+  for (const RegionId region : GameControl::activeRegions | std::views::reverse) {
+    pnl_events->Add<EventSlotRenderer>("prefabs/prf_event", EVENT_HEIGHT)->init(region);
+    const std::vector<MissionId> missions = RegionFactory::GetRegion(region).missionsIds;
+    for (const MissionId mission : missions | std::views::reverse) {
+      if (!Contains(GameControl::jobsLog->activeMissions, mission)) continue;
+      pnl_events->Add<MissionSlotRenderer>(MissionSlotRenderer::PREFAB, MISSION_HEIGHT)->Init(mission);
+    }
+    pnl_events->AddGap(BORDER);
+  }
+}
+
+void EventsRenderer::goHome() {
+  close();
+  mcm->SetActive(ScreenId::Home);
+}
+
+}  // namespace fern
