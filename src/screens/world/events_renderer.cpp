@@ -13,9 +13,8 @@
 namespace fern {
 namespace {
 
-constexpr float EVENT_HEIGHT = 380;
-constexpr float MISSION_HEIGHT = 160;
-constexpr float BORDER = 64;
+constexpr float REGION_GAP = 64;
+constexpr float MISSION_GAP = 12;
 constexpr float BONUS_LINE_HEIGHT = 140;
 
 }  // namespace
@@ -48,15 +47,16 @@ void EventSlotRenderer::showInfo() { node->InParents<EventsRenderer>()->cnv_even
 
 void EventsRenderer::Reset() {
   ShowTopBarOn(node);
-  pnl_events->Clear();
+  pnl_events->DestroySlots();
   for (const RegionId region : GameControl::activeRegions | std::views::reverse) {
-    pnl_events->Add<EventSlotRenderer>("prefabs/prf_event", EVENT_HEIGHT)->init(region);
+    pnl_events->border = REGION_GAP;
+    pnl_events->Add("prefabs/prf_event")->Get<EventSlotRenderer>()->init(region);
+    pnl_events->border = MISSION_GAP;
     const std::vector<MissionId> missions = RegionFactory::GetRegion(region).missionsIds;
     for (const MissionId mission : missions | std::views::reverse) {
       if (!Contains(GameControl::jobsLog->activeMissions, mission)) continue;
-      pnl_events->Add<MissionSlotRenderer>(MissionSlotRenderer::PREFAB, MISSION_HEIGHT)->Init(mission);
+      pnl_events->Add(MissionSlotRenderer::PREFAB)->Get<MissionSlotRenderer>()->Init(mission);
     }
-    pnl_events->AddGap(BORDER);
   }
 }
 

@@ -51,7 +51,7 @@ class EventsRenderer : public Screen {
 
  private:
   void OnCreate() override { OnClick("btn_home", &EventsRenderer::goHome); }
-  void OnHide() override { pnl_events->Clear(); }
+  void OnHide() override { pnl_events->DestroySlots(); }
 
   DragList* pnl_events = Bind("pnl_events");
 };

@@ -41,7 +41,8 @@ void WhereItemRenderer::Init(ItemId itemId) { img_obj->picture = ItemPicture(ite
 
 void WhereRenderer::Init(const Challenge& challenge, ItemId itemId) {
   WhereItemRenderer::Init(itemId);
-  go_grid->Clear();
+  go_grid->DestroySlots();
+  go_grid->border = 0;
   txt_none->Show();
   if (challenge.type == ChallengeType::Collect) RefreshSlots(itemId);
 }
@@ -56,7 +57,7 @@ void WhereRenderer::RefreshSlots(ItemId wanted) {
     Node* row = nullptr;
     for (const JobId job : jobs) {
       if (JobFactory::GetMissionId(job) != mission) continue;
-      if (!row || row->ChildCount() == COLUMNS) row = go_grid->Add<Node>("prefabs/prf_where_row", ROW_HEIGHT);
+      if (!row || row->ChildCount() == COLUMNS) row = go_grid->Add("prefabs/prf_where_row", ROW_HEIGHT);
       row->Spawn<WhereJobManager>("prefabs/prf_where_job")->Init(job);
     }
   }

@@ -42,7 +42,7 @@ class WhereRenderer : public WhereItemRenderer {
   void Init(const Challenge& challenge, ItemId itemId);
 
  private:
-  void OnHide() override { go_grid->Clear(); }
+  void OnHide() override { go_grid->DestroySlots(); }
   void RefreshSlots(ItemId wanted);
 
   DragList* go_grid = Bind("go_grid");
