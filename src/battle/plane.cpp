@@ -78,6 +78,11 @@ int Plane::Webs() const {
   return CountInWindow(*this, [](const Cell& cell) { return cell.material == CellMaterialId::spiderweb; });
 }
 
+bool Plane::Yields(ItemId itemId) const {
+  return Contains(itemIds, itemId) || Contains(materialItemIds, itemId) || Contains(specialItemIds, itemId) ||
+         std::ranges::any_of(uniqueItems, [itemId](const UniqueItem& item) { return item.itemId == itemId; });
+}
+
 int Plane::Rocks() const {
   return CountInWindow(*this, [](const Cell& cell) { return IsRock(cell.material); });
 }

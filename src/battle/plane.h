@@ -65,6 +65,8 @@ struct Plane {
   int FreeWater() const;
   int Webs() const;
   int Rocks() const;
+  // Whether the item falls in, lies in a material, or is a special or unique one here.
+  bool Yields(ItemId itemId) const;
 
   // By board rows.
   void Put(int col, int row, CellMaterialId cmId, int layers = 1);

@@ -35,12 +35,15 @@ std::string Take(Attributes& attributes, const std::string& name) {
   return taken ? std::move(taken.mapped()) : "";
 }
 
-// Replaces each $name that has a value, and leaves the others for later.
+// Replaces each $name or ${name} that has a value, and leaves the others for later.
 void Substitute(std::string& text, const Attributes& values) {
   for (std::size_t at = text.find('$'); at != text.npos; at = text.find('$', at)) {
-    std::size_t end = at + 1;
+    const bool braced = text[at + 1] == '{';
+    const std::size_t start = at + (braced ? 2 : 1);
+    std::size_t end = start;
     while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
-    const auto value = values.find(std::string_view(text).substr(at + 1, end - at - 1));
+    const auto value = values.find(std::string_view(text).substr(start, end - start));
+    if (braced && end < text.size()) ++end;
     if (value != values.end()) text.replace(at, end - at, value->second);
     at = value != values.end() ? at + value->second.size() : end;
   }

@@ -55,18 +55,12 @@ std::map<RegionId, int> CountPerRegion(Test yields) {
   return counts;
 }
 
-bool Holds(const Plane& plane, ItemId itemId) {
-  return Contains(plane.itemIds, itemId) || Contains(plane.materialItemIds, itemId) ||
-         Contains(plane.specialItemIds, itemId) ||
-         std::ranges::any_of(plane.uniqueItems, [itemId](const UniqueItem& item) { return item.itemId == itemId; });
-}
-
 }  // namespace
 
 std::map<RegionId, int> GetJobsWithItemPerRegion(ItemId itemId) {
   return CountPerRegion([itemId](const Job& job) {
     Log("jobId = " + NameOf(job.id));
-    return Holds(job.plane, itemId);
+    return job.plane.Yields(itemId);
   });
 }
 

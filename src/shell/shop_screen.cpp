@@ -4,10 +4,10 @@
 
 namespace fern::GameControl {
 
-void ShopCoins() { mcm->SetActive<ShopScreen>(ScreenId::Shop2)->Offer(ShopScreen::Goods::Coins); }
-void ShopGems() { mcm->SetActive<ShopScreen>(ScreenId::Shop2)->Offer(ShopScreen::Goods::Gems); }
-void ShopEnergy() { mcm->SetActive<ShopScreen>(ScreenId::Shop2)->Offer(ShopScreen::Goods::Energy); }
-void ShopPacks() { mcm->SetActive<ShopScreen>(ScreenId::Shop)->Offer(ShopScreen::Goods::Packs); }
-void ShopSpecial() { mcm->SetActive<ShopScreen>(ScreenId::Shop)->Offer(ShopScreen::Goods::Special); }
+void ShopPacks() { mcm->SetActive<ShopScreen>(ScreenId::Shop)->Reset(MenuOption::ShopPacks); }
+void ShopSpecial() { mcm->SetActive<ShopScreen>(ScreenId::Shop)->Reset(MenuOption::ShopSpecial); }
+void ShopCoins() { mcm->SetActive<ShopScreen>(ScreenId::Shop2)->Reset(MenuOption::ShopCoins); }
+void ShopGems() { mcm->SetActive<ShopScreen>(ScreenId::Shop2)->Reset(MenuOption::ShopGems); }
+void ShopEnergy() { mcm->SetActive<ShopScreen>(ScreenId::Shop2)->Reset(MenuOption::ShopEnergy); }
 
 }  // namespace fern::GameControl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/menu_option.h"
 #include "shell/screen.h"
 
 namespace fern {
@@ -7,21 +8,21 @@ namespace fern {
 // The shop, as far as the rest of the game leads into it.
 class ShopScreen : public Screen {
  public:
-  enum class Goods { Coins, Gems, Energy, Packs, Special };
-
+  using Screen::Reset;
   // Builds that section on the shop screen that has just been made the active one.
-  virtual void Offer(Goods goods) = 0;
+  virtual void Reset(MenuOption so) = 0;
   // The coin tab's button.
   virtual void ShowCoins() = 0;
 };
 
+// Each switches to the shop screen that has the section, and builds it.
 namespace GameControl {
 
+void ShopPacks();
+void ShopSpecial();
 void ShopCoins();
 void ShopGems();
 void ShopEnergy();
-void ShopPacks();
-void ShopSpecial();
 
 }  // namespace GameControl
 }  // namespace fern

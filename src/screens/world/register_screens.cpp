@@ -1,9 +1,42 @@
 #include "screens/world/register_screens.h"
 
-#include "shell/shell.h"
+#include "screens/world/daily_gift_renderer.h"
+#include "screens/world/job_slot_renderer.h"
+#include "screens/world/map_renderer.h"
+#include "screens/world/pack_renderer.h"
+#include "screens/world/path_renderer.h"
+#include "screens/world/price_tag.h"
+#include "screens/world/shop_entry_renderer.h"
+#include "screens/world/shop_renderer.h"
+#include "screens/world/special_offer_renderer.h"
 
 namespace fern {
 
-void RegisterWorldScreens() {}
+void RegisterWorldScreens() {
+  FERN_REGISTER_COMPONENT(MapRenderer);
+  FERN_REGISTER_COMPONENT(FlagRenderer);
+  FERN_REGISTER_COMPONENT(PathRenderer);
+  FERN_REGISTER_COMPONENT(JobSlotRenderer);
+  RegisterScreen(ScreenId::Map, "world/map");
+  RegisterScreen(ScreenId::Path, "world/path");
+
+  FERN_REGISTER_COMPONENT(DragList);
+  FERN_REGISTER_COMPONENT(PriceTag);
+  FERN_REGISTER_COMPONENT(ShopRenderer);
+  FERN_REGISTER_COMPONENT(ShopEntryRenderer);
+  FERN_REGISTER_COMPONENT(PackInfoRenderer);
+  RegisterScreen(ScreenId::Shop, "world/shop");
+  RegisterScreen(ScreenId::Shop2, "world/shop");
+  RegisterScreen(ScreenId::PackInfo, "world/pack_info");
+
+  FERN_REGISTER_COMPONENT(PackRenderer);
+  FERN_REGISTER_COMPONENT(CardItemRenderer);
+  RegisterPackScreen("world/pack");
+
+  FERN_REGISTER_COMPONENT(SpecialOfferRenderer);
+  FERN_REGISTER_COMPONENT(DailyGiftRenderer);
+  RegisterScreen(ScreenId::Offer, "world/offer");
+  RegisterScreen(ScreenId::Daily_Gift, "world/daily_gift");
+}
 
 }  // namespace fern

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "meta/shop.h"
+#include "shell/shell.h"
+
+namespace fern {
+
+// One thing on a shelf, with its price and a question of its own before it is bought.
+class ShopEntryRenderer : public Component {
+ public:
+  void Init(ShopEntry se);
+  void ShowConfirm();
+  void ClickedYes();
+  void ClickedNo() { pnl_confirm->Hide(); }
+  void ShowInfo();
+  void Buy();
+
+ private:
+  void OnCreate() override;
+  void OnTick() override;
+  void DressForHalloween();
+  void ShowContent();
+  bool IdHas(std::string_view part) const { return strId.find(part) != std::string::npos; }
+  Sequence UpdateNextVideoTime();
+
+  Label* txt_name = Bind("txt_name");
+  Label* txt_confirm = Bind("txt_confirm");
+  Sprite* spr_image = Bind("spr_image");
+  Sprite* spr_background = Bind("spr_background");
+  Sprite* spr_rays = Bind("spr_rays");
+  Node* pnl_confirm = Bind("pnl_confirm");
+  Button* btn_buy = Bind("btn_buy");
+
+  ShopEntry shopEntry;
+  std::string strId;
+  SequenceHandle countdown_;
+};
+
+// What a pack holds. Any tap closes it.
+class PackInfoRenderer : public Component {
+ public:
+  void Init(ShopEntryId shopEntryId);
+
+ private:
+  void OnTick() override;
+
+  Plate* pnl_window = Bind("pnl_window");
+  Sprite* img_pattern = Bind("img_pattern");
+  Sprite* img_pack = Bind("img_pack");
+  Label* txt_title = Bind("txt_title");
+  Label* txt_details = Bind("txt_details");
+};
+
+}  // namespace fern
