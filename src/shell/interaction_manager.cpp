@@ -19,10 +19,7 @@ constexpr float BECKON_SCALE = 1.2f;
 
 void OpenFirstPack() {
   inventory->AddPacks(PackId::p_new_game, 1);
-  mcm->ObjectOf(ScreenId::Home)->Hide();
-  mcm->scrBack = ScreenId::Home;
-  mcm->PackScreen()->Show();
-  mcm->PackScreen()->Get<PackOpener>()->SetPacks({PackId::p_new_game});
+  OpenPacks({PackId::p_new_game}, ScreenId::Home);
 }
 
 void LeadToShop() {

@@ -28,7 +28,7 @@ struct StandIn : ShopScreen, RankUpTarget {
   void Reset() override { Note(".Reset"); }
   void OnReturn() override { Note(".OnReturn"); }
   void CleanUp() override { Note(".CleanUp"); }
-  void Offer(Goods goods) override { Note(goods == Goods::Coins ? ".coins" : ".gems"); }
+  void Reset(MenuOption so) override { Note(so == MenuOption::ShopCoins ? ".coins" : ".gems"); }
   void ShowCoins() override { Note(".ShowCoins"); }
   void InstantAdvance() override { Note(".InstantAdvance"); }
 };

@@ -14,6 +14,7 @@
 #include "screens/battle/two_rows.h"
 #include "shell/item_picture.h"
 #include "shell/stack_down.h"
+#include "shell/world_screens.h"
 
 namespace fern {
 namespace {
@@ -145,7 +146,7 @@ void ObjectivesRenderer::Play() {
 void ObjectivesRenderer::GoBack() {
   CleanUp();
   autoTeam_.reset();
-  mcm->SetActive(ScreenId::Path);  // WIRE_PATH job->missionId
+  mcm->SetActive<PathScreen>(ScreenId::Path)->Init(job->missionId);
 }
 
 void ObjectivesRenderer::SelectTeamAuto() {

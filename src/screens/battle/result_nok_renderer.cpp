@@ -7,6 +7,7 @@
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
 #include "shell/stack_down.h"
+#include "shell/world_screens.h"
 
 namespace fern {
 namespace {
@@ -41,7 +42,7 @@ void ResultNokRenderer::Reset() {
 
 void ResultNokRenderer::GoPath() {
   LeaveBattle();
-  mcm->SetActive(ScreenId::Path);  // WIRE_PATH GameControl::activeMissionId
+  mcm->SetActive<PathScreen>(ScreenId::Path)->Init(GameControl::activeMissionId);
 }
 
 }  // namespace fern

@@ -104,7 +104,8 @@ void ShopEntryRenderer::OnTick() {
 Sequence ShopEntryRenderer::UpdateNextVideoTime() {
   while (settings->TimeToNextVideo() > Duration::zero()) {
     const int64_t left = Whole<Seconds>(settings->TimeToNextVideo());
-    txt_name->SetText(fmt::format("{}\n{}:{:02}:{:02}", GetStringFUC("NEXT_VIDEO_IN"), left / 3600, left / 60 % 60, left % 60));
+    txt_name->SetText(
+        fmt::format("{}\n{}:{:02}:{:02}", GetStringFUC("NEXT_VIDEO_IN"), left / 3600, left / 60 % 60, left % 60));
     co_await Wait(1);
   }
   settings->GetAvailableVideos();
