@@ -39,5 +39,6 @@ void AddBattleStops(Tour& tour);
 void AddCollectionStops(Tour& tour);
 void AddCardStops(Tour& tour);
 void AddWorldStops(Tour& tour);
+void AddRegionStops(Tour& tour);
 
 }  // namespace fern

@@ -10,9 +10,7 @@
 namespace fern {
 namespace {
 
-CreaturePtr Owned(CardId cardId) {
-  return *std::ranges::find(GameControl::den->creatures, cardId, [](const CreaturePtr& c) { return c->cardId; });
-}
+CreaturePtr Owned(CardId cardId) { return GameControl::den->FindCreature(cardId); }
 
 void ShowDetail(Driver& game, CreaturePtr creature, std::string_view button = "btn_bot_abilities") {
   mcm->SetActive<CreatureViewer>(ScreenId::Creature_Detail)->Init(std::move(creature));
@@ -55,7 +53,7 @@ void AddDetailStops(Tour& tour) {
   tour.AddFresh("detail_not_found", [](Driver& game) {
     game.Tick();
     mcm->CloseModal();
-    ShowDetail(game, std::make_shared<CreatureCI>(CardId::n_lion_1), "btn_bot_progress");
+    ShowDetail(game, std::make_shared<CreatureCI>(CardId::n_bat_1), "btn_bot_progress");
     game.Tap("progress_item#1");
   });
 }

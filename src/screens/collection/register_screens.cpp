@@ -1,10 +1,12 @@
 #include "screens/collection/register_screens.h"
 
+#include "screens/collection/creature_data_renderer.h"
 #include "screens/collection/creature_select.h"
 #include "screens/collection/creature_slot_renderer.h"
 #include "screens/collection/creature_swap_renderer.h"
 #include "screens/collection/creatures_renderer.h"
 #include "screens/collection/filter_windows.h"
+#include "screens/collection/inventory_renderer.h"
 #include "screens/collection/team_editor.h"
 #include "shell/shell.h"
 
@@ -20,6 +22,14 @@ void RegisterCollectionScreens() {
   FERN_REGISTER_COMPONENT(TeamEditor);
   FERN_REGISTER_COMPONENT(CreatureSwapRenderer);
   FERN_REGISTER_COMPONENT(CreatureSelect);
+  FERN_REGISTER_COMPONENT(CreatureDataRenderer);
+  FERN_REGISTER_COMPONENT(CreaturePortrait);
+  FERN_REGISTER_COMPONENT(RankUpPage);
+  FERN_REGISTER_COMPONENT(ProgressItemRenderer);
+  FERN_REGISTER_COMPONENT(InventoryRenderer);
+  FERN_REGISTER_COMPONENT(InventorySlot_View);
+  RegisterScreen(ScreenId::Creature_Detail, "collection/creature_detail");
+  RegisterScreen(ScreenId::Inventory, "collection/inventory");
   RegisterScreen(ScreenId::Creatures, "collection/creatures");
   RegisterScreen(ScreenId::Creature_Color_Filter, "collection/color_filter");
   RegisterScreen(ScreenId::Creature_Species_Filter, "collection/species_filter");
