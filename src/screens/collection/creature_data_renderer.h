@@ -49,7 +49,7 @@ class CreatureDataRenderer : public Screen, public CreatureViewer, public RankUp
   Sequence TakeSSAndShare();
 
   CreaturePortrait* portrait = Bind("portrait");
-  Sprite* pnl_back = Bind("pnl_back");
+  Plate* pnl_back = Bind("pnl_back");
   Node* pnl_clothes_info = Bind("pnl_clothes_info");
   Node* pnl_bottom = Bind("pnl_bottom");
   Node* go_page_buttons = Bind("go_page_buttons");

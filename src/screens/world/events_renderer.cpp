@@ -29,7 +29,8 @@ void EventInfo::show(const Region& e) {
     line->Need<Sprite>("img_set")->picture = GameControl::iconsAtlas.Get("set_" + LowerName(set));
     line->Need<Label>("txt_bonus")->SetText(fmt::format("{}{} %", percent > 0 ? "+ " : "", percent));
   }
-  pnl_window->size.y = emptyHeight_ + BONUS_LINE_HEIGHT * Count(e.effects);
+  txt_none->SetShown(e.effects.empty());
+  pnl_window->size.y = emptyHeight_ + BONUS_LINE_HEIGHT * std::max(1, Count(e.effects));
   go_top->position.y = pnl_window->size.y / 2;
 }
 

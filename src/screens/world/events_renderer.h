@@ -20,6 +20,7 @@ class EventInfo : public Component {
   Node* go_top = Bind("go_top");
   Node* go_lines = Bind("go_lines");
   Label* txt_name = Bind("txt_name");
+  Node* txt_none = Bind("txt_none");
 
   const float emptyHeight_ = pnl_window->size.y;
 };

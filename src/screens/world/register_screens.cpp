@@ -1,14 +1,18 @@
 #include "screens/world/register_screens.h"
 
 #include "screens/world/daily_gift_renderer.h"
+#include "screens/world/events_renderer.h"
 #include "screens/world/job_slot_renderer.h"
 #include "screens/world/map_renderer.h"
 #include "screens/world/pack_renderer.h"
 #include "screens/world/path_renderer.h"
 #include "screens/world/price_tag.h"
+#include "screens/world/region_renderer.h"
 #include "screens/world/shop_entry_renderer.h"
 #include "screens/world/shop_renderer.h"
 #include "screens/world/special_offer_renderer.h"
+#include "screens/world/where_panel.h"
+#include "screens/world/where_renderer.h"
 
 namespace fern {
 
@@ -17,6 +21,19 @@ void RegisterWorldScreens() {
   FERN_REGISTER_COMPONENT(FlagRenderer);
   FERN_REGISTER_COMPONENT(PathRenderer);
   FERN_REGISTER_COMPONENT(JobSlotRenderer);
+  FERN_REGISTER_COMPONENT(RegionLineRenderer);
+  FERN_REGISTER_COMPONENT(WherePanel);
+  FERN_REGISTER_COMPONENT(RegionRenderer);
+  FERN_REGISTER_COMPONENT(MissionSlotRenderer);
+  FERN_REGISTER_COMPONENT(RegionCardRenderer);
+  FERN_REGISTER_COMPONENT(EventsRenderer);
+  FERN_REGISTER_COMPONENT(EventSlotRenderer);
+  FERN_REGISTER_COMPONENT(EventInfo);
+  FERN_REGISTER_COMPONENT(WhereRenderer);
+  FERN_REGISTER_COMPONENT(WhereItemRenderer);
+  FERN_REGISTER_COMPONENT(WhereJobManager);
+  RegisterScreen(ScreenId::Region, "world/region");
+  RegisterScreen(ScreenId::Where, "world/where");
   RegisterScreen(ScreenId::Map, "world/map");
   RegisterScreen(ScreenId::Path, "world/path");
 
