@@ -9,6 +9,7 @@ namespace fern {
 namespace {
 
 constexpr float EFFECT_SHIFT = 160;  // Makes room for the cost.
+constexpr float TEXT_MARGIN = 44;
 constexpr int BOOST_SPEED_PER_STAR = 5;
 
 }  // namespace
@@ -20,6 +21,8 @@ void AbilityHelp::Init(const Ability& a) {
   img_subject->SetPicture(AbilityTypeFactory::GetAbilitySprite(a));
   txt_subject->SetText(AbilityName(a.typeId));
   txt_subject_help->SetText(GetStringFUC("AB_" + UpperName(a.typeId) + "_HELP"));
+  txt_subject_help->size.y = 0;
+  txt_subject_help->size.y = txt_subject_help->TextSize().y + TEXT_MARGIN;
 
   const bool hasTable = aType.effect != AbilityEffectId::no_progression &&
                         (aType.HasActivationCost() || aType.HasPicks() || aType.HasNumber());

@@ -1,7 +1,6 @@
 #include "shell/creature_picture.h"
 
-#include "battle/team.h"
-#include "catalogue/creatures/card_factory.h"
+#include "battle/creature.h"
 #include "core/text.h"
 #include "meta/den.h"
 #include "shell/shell.h"
@@ -59,14 +58,6 @@ Sequence CreaturePicture::Flick(Sprite* layer, const Picture* flicked, float res
     co_await Wait(FLICK_TIME);
     layer->picture = still;
   }
-}
-
-float LargestRelativeSize(const Team& team) {
-  float largest = 0;
-  for (const CreatureCI* member : team.Members()) {
-    largest = std::max(largest, CardFactory::getRelativeSize(member->cardId));
-  }
-  return largest;
 }
 
 std::string CreatureName(CardId cardId) {

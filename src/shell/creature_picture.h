@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
+#include "catalogue/creatures/card_factory.h"
 #include "core/creature_ids.h"
 #include "engine/component.h"
 #include "engine/sprite.h"
@@ -9,7 +11,6 @@
 namespace fern {
 
 struct CreatureCI;
-struct Team;
 
 // The component of the <creature-picture> widget. Tails and wings are layers of their own, so a body alone won't do.
 class CreaturePicture : public Component {
@@ -36,8 +37,15 @@ class CreaturePicture : public Component {
   std::string name_;
 };
 
-// The size that the others are drawn in proportion to.
-float LargestRelativeSize(const Team& team);
+// The size of the largest of the creatures, which the others are drawn in proportion to. Empty places count for
+// nothing.
+template <class Creatures>
+float MaxRelativeSize(const Creatures& creatures, float atLeast = 0) {
+  for (const auto& creature : creatures) {
+    if (creature) atLeast = std::max(atLeast, CardFactory::getRelativeSize(creature->cardId));
+  }
+  return atLeast;
+}
 
 // What the species is called: "n_dog_1" and "n_dog_2" share the text of N_DOG.
 std::string CreatureName(CardId cardId);

@@ -96,7 +96,7 @@ void HomeRenderer::ShowRecords() {
 
 void HomeRenderer::PlaceFigures() {
   const Team shown = den->GetDefaultTeam();
-  const float largest = LargestRelativeSize(shown);
+  const float largest = MaxRelativeSize(shown.creatures);
   for (int slot = 0; slot < Team::MAX_SIZE; ++slot) {
     const CreaturePtr& creature = shown.creatures[slot];
     figures_[slot]->node->SetShown(creature != nullptr);

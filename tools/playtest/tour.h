@@ -36,6 +36,7 @@ class Tour {
 void AddShellStops(Tour& tour);
 void AddHomeStops(Tour& tour);
 void AddBattleStops(Tour& tour);
+void AddWindowStops(Tour& tour);
 void AddCollectionStops(Tour& tour);
 void AddCardStops(Tour& tour);
 void AddWorldStops(Tour& tour);

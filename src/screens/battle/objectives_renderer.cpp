@@ -12,7 +12,10 @@
 #include "meta/team_changes.h"
 #include "screens/battle/need_renderer.h"
 #include "screens/battle/two_rows.h"
+#include "screens/collection/creature_slot_renderer.h"
+#include "screens/collection/team_editor.h"
 #include "shell/item_picture.h"
+#include "shell/simple_help.h"
 #include "shell/stack_down.h"
 #include "shell/world_screens.h"
 
@@ -21,10 +24,10 @@ namespace {
 
 using namespace GameControl;
 
-constexpr float SECTION_GAP = 34;
+constexpr float MAX_SECTION_GAP = 100;
 constexpr int FIRST_ROW_ITEMS = 6;
-constexpr Vec2 ITEM_STEP{132, 116};
-constexpr float ITEM_PANEL_MARGIN = 76;
+constexpr Vec2 ITEM_STEP{140, 128};
+constexpr float ITEM_PANEL_MARGIN = 64;
 
 std::vector<ItemId> FindableItems(const Plane& plane) {
   std::vector<ItemId> ids;
@@ -67,7 +70,9 @@ void ObjectivesRenderer::Reset() {
   RefreshTeam();
   ShowItems();
   ShowPreconditions();
-  StackDown(*go_stack, SECTION_GAP);
+  // Once to measure the sections, and again to spread them over the room that is left.
+  StackDown(*go_stack);
+  StackDown(*go_stack, std::min(MAX_SECTION_GAP, (room_ - go_stack->size.y) / go_stack->ChildCount()));
 }
 
 void ObjectivesRenderer::CleanUp() {
@@ -87,9 +92,7 @@ void ObjectivesRenderer::ShowJobKind() {
   img_job_subtype->SetShown(isFight);
 }
 
-void ObjectivesRenderer::ShowJobKindHelp() {
-  // WIRE_HELP
-}
+void ObjectivesRenderer::ShowJobKindHelp() { mcm->ShowModal<SimpleHelp>(ScreenId::Help)->Init(job->type); }
 
 void ObjectivesRenderer::ShowDifficulty() {
   const int highestWon = job->jobInfo ? job->jobInfo->maxUnlockedLevel : JobInfo::NOT_WON;
@@ -109,7 +112,11 @@ void ObjectivesRenderer::RefreshTeam() {
   for (int slot = 0; slot < Team::MAX_SIZE; ++slot) {
     const CreaturePtr& creature = team->creatures[slot];
     if (!creature) continue;
-    // WIRE_SLOT
+    auto* card = go_team->Child(slot)->Spawn<CreatureSlot_Renderer>(CreatureSlot_Renderer::PREFAB);
+    card->Init(creature, MaxRelativeSize(team->creatures), CreatureSlot_Renderer::BASIC_DATA);
+    if (job->regionId == RegionId::none) continue;
+    card->ShowHandicap(mission.HandicapOf(creature->regionId) +
+                       CardFactory::GetClothesBonus(creature->cardId, activeMissionId));
   }
 }
 
@@ -130,7 +137,8 @@ void ObjectivesRenderer::ShowPreconditions() {
 }
 
 void ObjectivesRenderer::OnTick() {
-  // WIRE_TAP
+  if (!pointer().Tapped()) return;
+  if (auto* card = CreatureSlot_Renderer::At(go_team, pointer().position)) card->ShowDetail();
 }
 
 void ObjectivesRenderer::Play() {
@@ -158,7 +166,7 @@ void ObjectivesRenderer::SelectTeamAuto() {
 void ObjectivesRenderer::EditTeam() {
   services->analytics.LogEvent("btn", "btn", "obj_edit_team");
   mcm->scrBack = ScreenId::Objectives;
-  mcm->SetActive(ScreenId::Team);  // WIRE_TEAM
+  mcm->SetActive<TeamEditor>(ScreenId::Team)->Init(*job);
 }
 
 void ObjectivesRenderer::Harder() { SetLevel(job->level + 1); }

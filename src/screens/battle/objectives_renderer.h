@@ -47,6 +47,7 @@ class ObjectivesRenderer : public Screen {
   Node* go_needs = Bind("go_needs");
   Node* btn_play = Bind("btn_play");
 
+  const float room_ = go_stack->size.y;
   std::shared_ptr<Job> job;
   // The auto button stays lit for as long as the team is this one.
   std::optional<Den::TeamCards> autoTeam_;

@@ -70,7 +70,7 @@ void ResultOkRenderer::ShowTeam() {
     if (!team.creatures[slot]) continue;
     const Vec2 place{SLOT_COLUMNS[slot] * go_team->size.x / Team::MAX_SIZE, 0};
     go_team->Spawn<CreatureLevelUpRenderer>("prefabs/prf_creature_levelup", place)
-        ->Init(team.creatures[slot], LargestRelativeSize(team));
+        ->Init(team.creatures[slot], MaxRelativeSize(team.creatures));
   }
 }
 

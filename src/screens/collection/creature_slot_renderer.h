@@ -1,9 +1,6 @@
 #pragma once
 
-#include <algorithm>
-
 #include "battle/creature.h"
-#include "catalogue/creatures/card_factory.h"
 #include "shell/creature_picture.h"
 #include "shell/shell.h"
 
@@ -72,14 +69,5 @@ class CreatureSlot_Renderer : public Component {
   SequenceHandle countdown_;
   SequenceHandle rotation_;
 };
-
-// The size of the largest of the creatures, as Init takes it. Empty places count for nothing.
-template <class Creatures>
-float MaxRelativeSize(const Creatures& creatures, float atLeast = 0) {
-  for (const auto& creature : creatures) {
-    if (creature) atLeast = std::max(atLeast, CardFactory::getRelativeSize(creature->cardId));
-  }
-  return atLeast;
-}
 
 }  // namespace fern

@@ -1,0 +1,62 @@
+#include "shell/ability_help.h"
+
+#include "battle/creature.h"
+#include "catalogue/creatures/card_factory.h"
+#include "support/on_screen.h"
+
+namespace fern {
+namespace {
+
+using testing::ElementsAre;
+
+class AbilityHelpWindow : public OnScreen {
+ protected:
+  static void Open(const Ability& ability) { mcm->ShowAbilityHelp()->Get<AbilityHelp>()->Init(ability); }
+
+  static std::vector<std::string> Column(std::string_view name) {
+    std::vector<std::string> texts;
+    mcm->go_scr_active_modal->Walk([&](Node& node, const Placement&) {
+      if (node.name == name) texts.push_back(node.Get<Label>()->text());
+    });
+    return texts;
+  }
+};
+
+TEST_F(AbilityHelpWindow, ListsOnlyTheColumnsThatTheAbilityHas) {
+  Driver& game = LaunchVeteran();
+  Open(Ability(AbilityTypeId::decrease_mp, 0));
+  EXPECT_THAT(Column("txt_cost"), ElementsAre("7", "6", "6", "5", "5", "4"));
+  EXPECT_EQ(Column("txt_effect").at(0), "-90 HP");
+
+  Open(Ability(AbilityTypeId::shield, 0));
+  EXPECT_THAT(Column("txt_cost"), ElementsAre());
+  EXPECT_EQ(Column("txt_effect").at(0), "30 %");
+  EXPECT_FALSE(game.Find("txt_capacitor_help"));
+
+  Open(Ability(AbilityTypeId::put_special_item, 0));
+  EXPECT_THAT(Column("txt_effect"), ElementsAre());
+
+  game.Wait(0.3);
+  game.Tap("btn_close");
+  EXPECT_FALSE(mcm->IsModalOpen());
+}
+
+// The fixture fails on any picture or text that is missing or does not fit.
+TEST_F(AbilityHelpWindow, ExplainsEveryCardsAbilitiesInEveryLanguage) {
+  for (const char* language : {"en", "es", "ru"}) {
+    Driver& game = LaunchVeteran({.language = language});
+    for (const CardId card : MembersOf<CardId>()) {
+      if (!CardFactory::HasEntry(card)) continue;
+      const CreaturePtr creature = CardFactory::GetTempCreatureCI(card);
+      for (const AbilityPtr& ability : creature->abilities) {
+        if (!ability) continue;
+        Open(*ability);
+        game.Tick();
+        EXPECT_LT(game.Find("pnl_window")->size.y, 1900) << NameOf(ability->typeId);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fern

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/driver.h"
+
+// Ways to the screens around a battle that save playing it.
+namespace fern {
+
+// Opens the job if need be.
+void ShowBriefing(Driver& game, JobId id, int level = 0);
+// Goes on until the player may move, or in a fight until the window that says who starts.
+void OpenBattle(Driver& game, JobId id, int level = 0);
+// Ends the open battle as it stands, and waits for the window that follows.
+void ConcludeBattle(Driver& game, bool won);
+// Makes the next win an ordinary one.
+void SpendDailyReward();
+
+}  // namespace fern
