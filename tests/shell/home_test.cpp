@@ -99,6 +99,19 @@ TEST_F(Home, TheMenuComesOnceEvenIfTheScreenIsShownAnewWhileTheTitleLeaves) {
   EXPECT_TRUE(game.device.quitRequested);
 }
 
+TEST_F(Home, EveryButtonLeadsToItsScreen) {
+  using enum ScreenId;
+  const std::pair<std::string, ScreenId> ways[] = {{"shop", Shop}, {"inventory", Inventory}, {"creatures", Creatures}, {"map", Map}, {"challenges", Challenges}, {"settings", Settings}, {"energy", Shop2}, {"coins", Shop2}, {"gems", Shop2}};
+  Driver& game = LaunchVeteran();
+  for (const auto& [button, screen] : ways) {
+    game.Tap("btn_" + button);
+    EXPECT_EQ(mcm->ActiveId(), screen) << button;
+    EXPECT_EQ(std::ranges::count(log, "event: btn btn=" + button), screen == Shop2 ? 0 : 1) << button;
+    mcm->SetActive(ScreenId::Home);
+    game.Tick();
+  }
+}
+
 TEST_F(Home, AButterflyPaysOneCoinInEachFlight) {
   Driver& game = LaunchVeteran();
   const int coins = player->GetCoins();
