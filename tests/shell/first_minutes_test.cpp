@@ -82,6 +82,10 @@ TEST_F(FirstMinutes, FromTheAgreementToAWonBattleThatIsStillThereAfterARestart) 
   ASSERT_TRUE(mcm->IsActive(ScreenId::Path));
   Tap("btn_back");
   ASSERT_TRUE(mcm->IsActive(ScreenId::Home));
+  EXPECT_TRUE(game.Find("btn_shop/arrow_pointer"));
+  Read({"I_BUY_FIRST_PACK.1", "I_BUY_FIRST_PACK.2"});
+  ASSERT_TRUE(mcm->IsActive(ScreenId::Shop));
+  Tap("btn_home");
   Tap("btn_map");
   ASSERT_TRUE(mcm->IsActive(ScreenId::Path));
   const int coins = player->GetCoins();
@@ -90,7 +94,7 @@ TEST_F(FirstMinutes, FromTheAgreementToAWonBattleThatIsStillThereAfterARestart) 
   game.Restart();
   Tap("btn_play");
   game.Wait(1);
-  EXPECT_FALSE(mcm->IsModalOpen());
+  EXPECT_FALSE(mcm->IsModalOpen()) << "no talk comes twice";
   EXPECT_THAT(game.VisibleTexts(), Contains(std::to_string(coins)));
   EXPECT_TRUE(jobsLog->IsWon(JobId::Forest_10));
   for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(game.Find("go_creature_" + std::to_string(slot)));
@@ -112,19 +116,6 @@ TEST_F(FirstMinutes, LeavingTheFirstBattleCostsItsEnergyAndReportsTheMatches) {
   EXPECT_EQ(player->energy, 4);
   EXPECT_FALSE(jobsLog->IsWon(JobId::Forest_10));
   EXPECT_THAT(game.localServices().games.Scores(), Contains(testing::Pair("matches_5", 3)));
-}
-
-TEST_F(FirstMinutes, TheFirstPackThatCanBeAffordedIsPointedOutOnce) {
-  ASSERT_NO_FATAL_FAILURE(MeetTheTeam());
-  player->AddCoins(250);
-  mcm->SetActive(ScreenId::Home);
-  EXPECT_TRUE(game.Find("btn_shop/arrow_pointer"));
-  Read({"I_BUY_FIRST_PACK.1", "I_BUY_FIRST_PACK.2"});
-  EXPECT_TRUE(mcm->IsActive(ScreenId::Shop));
-
-  game.Restart();
-  game.PassTitle();
-  EXPECT_FALSE(mcm->IsModalOpen());
 }
 
 }  // namespace
