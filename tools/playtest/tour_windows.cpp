@@ -15,7 +15,7 @@ namespace {
 
 void AddBriefingStops(Tour& tour) {
   tour.AddFresh("briefing_first", [](Driver& game) {
-    game.Wait(1);
+    game.Tick();
     mcm->CloseModal();
     ShowBriefing(game, JobId::Forest_10);
   });
@@ -93,6 +93,14 @@ void AddWindowStops(Tour& tour) {
     OpenBattle(game, JobId::Forest_400, 2);
     game.Tap("btn_ok");
     mcm->ShowModal<OpponentRenderer>(ScreenId::Opponent)->Init(GameControl::game->opponents->creatures[Team::LEFT]);
+  });
+  tour.Add("figure_states", [](Driver& game) {
+    OpenBattle(game, JobId::Forest_400);
+    game.Tap("btn_ok");
+    auto* figure = game.Find("creature_0")->Get<CreatureRenderer>();
+    figure->ci->states = {CreatureState::Poisoned, CreatureState::Paralyzed};
+    figure->UpdateStates();
+    GameControl::game->ChangeMP({Game::PLAYER1, Team::LEFT}, -120, AttributeChangeReasonId::poison);
   });
   AddResultStops(tour);
 }

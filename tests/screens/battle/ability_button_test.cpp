@@ -33,9 +33,10 @@ TEST_F(AbilityButton, ATapUsesItOnlyWithEnoughMana) {
   Hold(0.1);
   EXPECT_EQ(Uses(), 0);
   SetMana(Game::MAX_MANA);
+  const AbilityPtr ability = TheButton().ability;
   Hold(0.1);
   EXPECT_EQ(Uses(), 1);
-  EXPECT_NE(GameControl::game->subState, SubState::Waiting);
+  EXPECT_TRUE(ability->used);
 }
 
 TEST_F(AbilityButton, ALongPressExplainsItAndDoesNotUseIt) {

@@ -56,6 +56,7 @@ TEST_F(Results, EveryWayOutEndsTheBattle) {
 
 TEST_F(Results, TheWonWindowShowsTheGainsAndSkipsAnEmptySlot) {
   GameControl::den->teams[RegionId::forest][Team::RIGHT_BACKUP] = CardId::none;
+  GameControl::TakeUpTeam();
   for (const CreaturePtr& creature : GameControl::den->creatures) creature->SetLevel(7);
   OpenBattle(game, JobId::Forest_20);
   Game& battle = *GameControl::game;
