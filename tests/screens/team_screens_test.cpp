@@ -43,7 +43,7 @@ class TeamEditing : public TeamScreens {
     GameControl::SetActiveJob(job);
     mcm->SetActive(ScreenId::Objectives);
     game.Tick();
-    game.Tap("btn_edit_team");
+    game.Tap("btn_team_change");
   }
   void OpenUnfiltered() {
     Open(JobId::Cold_50);
@@ -117,7 +117,7 @@ TEST_F(TeamEditing, TheStripStartsAtTheJobsHabitatAndScrollsBetweenItsEnds) {
 }
 
 TEST_F(TeamEditing, ATapOpensTheDetailButNotThroughTheHelpWindow) {
-  Open(JobId::Arid_30);
+  Open(JobId::arid_70);
   const Vec2 backup = Place(Team::RIGHT_BACKUP);
   game.Tap("btn_job_type");
   ASSERT_EQ(mcm->ModalId(), ScreenId::Help);

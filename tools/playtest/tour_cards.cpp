@@ -55,7 +55,7 @@ void AddTeamStops(Tour& tour) {
   tour.Add("team", [](Driver& game) { OpenEditor(game, JobId::Cold_50); });
   tour.AddFresh("team_new", [](Driver& game) { OpenEditor(game, JobId::Forest_10); });
   tour.Add("team_drag", [](Driver& game) {
-    OpenEditor(game, JobId::Forest_30);
+    OpenEditor(game, JobId::arid_70);
     game.stage().input().Press(Driver::CentreOf(*game.Find("pnl_scroll_back/slot#0")));
     game.Tick();
     game.stage().input().Move({760, 900});

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Color SPECIES_ON{10, 10, 200, 255};
 constexpr Color SPECIES_OFF{40, 40, 40, 255};
-constexpr Color PORTRAIT_OFF{120, 120, 120, 255};
+constexpr Color PORTRAIT_OFF{150, 150, 150, 255};
 // What the species window needs above and below its buttons.
 constexpr float HEAD_ROOM = 130;
 constexpr float FOOT_ROOM = 230;
