@@ -14,6 +14,7 @@ constexpr float PI = std::numbers::pi_v<float>;
 constexpr float UP = PI / 2;
 constexpr float ROUNDING = 0.001f;
 constexpr float CARD_SCALE = 0.84f;
+constexpr float CARD_MARGIN = 130;  // From the middle of a card to the edge of the window, at the least.
 constexpr float MEMBER_SCALE = 1.2f;
 constexpr float MEMBER_INSET = 88;
 // The backups' arc reaches far down. Around a backup that stands in front, it would leave the screen.
@@ -83,7 +84,8 @@ void CreatureSwapRenderer::RefreshAll() {
 }
 
 void CreatureSwapRenderer::RedrawSlots() {
-  const Arc arc = ArcOf(side);
+  Arc arc = ArcOf(side);
+  arc.radius.x = std::min(arc.radius.x, std::abs(teamCreaturePos.x) + mcm->VisibleWidth() / 2 - CARD_MARGIN);
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const float angle = alpha0 + theta + arc.step * static_cast<float>(i);
     slots[i]->node->SetShown(angle >= arc.firstShown - ROUNDING && angle <= arc.lastShown + ROUNDING);
