@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "shell/countdown.h"
 #include "shell/creature_renderer.h"
+#include "shell/light_rays.h"
 
 namespace fern {
 namespace {
@@ -17,8 +18,6 @@ using GameControl::iconsAtlas;
 constexpr float ART_SCALE = 1.2f;
 constexpr float DEALT_ART_SCALE = 1;
 constexpr float DEALT_TAP_AREA = 1.6f;
-constexpr float LIGHTS_DEGREES = 1.0471976f;
-constexpr double LIGHTS_SECONDS = 1.0 / 24;
 constexpr float BONUS_BELOW = -204;
 constexpr float BONUS_ABOVE = 182;
 
@@ -104,7 +103,7 @@ void CreatureSlot_Renderer::ShowAbilities() {
 void CreatureSlot_Renderer::ShowDealt() {
   node->collider = Rect::Around({}, node->size * DEALT_TAP_AREA);
   spr_lights->Show();
-  Restart(rotation_, Spin(spr_lights, LIGHTS_DEGREES, LIGHTS_SECONDS), WhenHidden::Pause);
+  Restart(rotation_, SpinRays(spr_lights), WhenHidden::Pause);
 
   std::string label = IsNew ? GetStringFUC("NEW") : "";
   if (nOpened > 1) label += fmt::format("{}x{}", IsNew ? " " : "", nOpened);

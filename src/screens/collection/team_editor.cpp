@@ -122,7 +122,7 @@ void TeamEditor::ChangeRegionFilter() {
 }
 
 void TeamEditor::ShowHelp() {
-  // HELP
+  mcm->ShowModal<SimpleHelp>(ScreenId::Help)->Init(jobType);
 }
 
 void TeamEditor::Close() {
