@@ -12,12 +12,14 @@ namespace {
 using GameControl::den;
 
 void OpenCollection(Driver& game, std::string_view button = "") {
+  mcm->CloseModal();  // A fresh install opens on the agreement.
   mcm->SetActive(ScreenId::Creatures);
   game.Tick();
   if (!button.empty()) game.Tap(button);
 }
 
 void OpenEditor(Driver& game, JobId job) {
+  mcm->CloseModal();
   GameControl::SetActiveJob(job);
   mcm->SetActive<TeamEditor>(ScreenId::Team)->Init(*GameControl::activeJob);
   game.Tick();

@@ -121,9 +121,7 @@ void TeamEditor::ChangeRegionFilter() {
   RefreshAll(false, true);
 }
 
-void TeamEditor::ShowHelp() {
-  mcm->ShowModal<SimpleHelp>(ScreenId::Help)->Init(jobType);
-}
+void TeamEditor::ShowHelp() { mcm->ShowModal<SimpleHelp>(ScreenId::Help)->Init(jobType); }
 
 void TeamEditor::Close() {
   editing_ = false;
