@@ -40,6 +40,7 @@ void AddWindowStops(Tour& tour);
 void AddCollectionStops(Tour& tour);
 void AddCardStops(Tour& tour);
 void AddWorldStops(Tour& tour);
+void AddChallengeStops(Tour& tour);
 void AddRegionStops(Tour& tour);
 
 }  // namespace fern

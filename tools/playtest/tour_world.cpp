@@ -84,6 +84,7 @@ void AddWorldStops(Tour& tour) {
   AddMapStops(tour);
   AddShopStops(tour);
   AddPackStops(tour);
+  AddChallengeStops(tour);
   tour.Add("offer", [](Driver&) {
     GameControl::player->firstLoginTime = GameControl::Now() - Hours{43};
     mcm->ShowModal<OfferWindow>(ScreenId::Offer)->Init(ShopEntryId::Welcome_Offer);

@@ -1,5 +1,6 @@
 #include "screens/world/register_screens.h"
 
+#include "screens/world/challenges_renderer.h"
 #include "screens/world/daily_gift_renderer.h"
 #include "screens/world/events_renderer.h"
 #include "screens/world/job_slot_renderer.h"
@@ -8,6 +9,7 @@
 #include "screens/world/path_renderer.h"
 #include "screens/world/price_tag.h"
 #include "screens/world/region_renderer.h"
+#include "screens/world/reward_windows.h"
 #include "screens/world/shop_entry_renderer.h"
 #include "screens/world/shop_renderer.h"
 #include "screens/world/special_offer_renderer.h"
@@ -45,6 +47,14 @@ void RegisterWorldScreens() {
   RegisterScreen(ScreenId::Shop, "world/shop");
   RegisterScreen(ScreenId::Shop2, "world/shop");
   RegisterScreen(ScreenId::PackInfo, "world/pack_info");
+
+  FERN_REGISTER_COMPONENT(ChallengesRenderer);
+  FERN_REGISTER_COMPONENT(ChallengeSlotRenderer);
+  FERN_REGISTER_COMPONENT(RewardCardRenderer);
+  FERN_REGISTER_COMPONENT(RewardClothesRenderer);
+  RegisterScreen(ScreenId::Challenges, "world/challenges");
+  RegisterScreen(ScreenId::Reward_Card, "world/reward_card");
+  RegisterScreen(ScreenId::Reward_Clothes, "world/reward_clothes");
 
   FERN_REGISTER_COMPONENT(PackRenderer);
   FERN_REGISTER_COMPONENT(CardItemRenderer);

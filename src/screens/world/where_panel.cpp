@@ -23,6 +23,11 @@ std::string NotFoundText(ItemId itemId) {
 
 }  // namespace
 
+void ShowJobsWith(ItemId itemId, RegionId regionId) {
+  GameControl::pathFilter = {itemId};
+  mcm->SetActive<PathScreen>(ScreenId::Path)->Init(regionId);
+}
+
 void RegionLineRenderer::Init(RegionId region, ItemId item, int n) {
   regionId = region;
   itemId = item;
@@ -31,11 +36,6 @@ void RegionLineRenderer::Init(RegionId region, ItemId item, int n) {
   txt_region->SetText(GetStringFUC("R_" + UpperName(region)));
   txt_n_jobs->SetNumber(n);
   spr_btn_path->SetShown(n > 0);
-}
-
-void RegionLineRenderer::GoToRegion() {
-  GameControl::pathFilter = {itemId};
-  mcm->SetActive<PathScreen>(ScreenId::Path)->Init(regionId);
 }
 
 void WherePanel::Open(const Node* anchor, ItemId itemId, const std::map<RegionId, int>& jobsPerRegion) {

@@ -6,12 +6,14 @@
 
 namespace fern {
 
+// Opens the region's path, with the jobs that yield the item pointed out.
+void ShowJobsWith(ItemId itemId, RegionId regionId);
+
 // A region, and how many of the player's jobs there yield an item: "prefabs/prf_region_line".
 class RegionLineRenderer : public Component {
  public:
   void Init(RegionId region, ItemId item, int n);
-  // Opens the region's path, with those jobs pointed out.
-  void GoToRegion();
+  void GoToRegion() { ShowJobsWith(itemId, regionId); }
 
  private:
   void OnCreate() override { OnClick("spr_btn_path", &RegionLineRenderer::GoToRegion); }
