@@ -1,3 +1,4 @@
+#include "engine/input.h"
 #include "meta/challenges.h"
 #include "meta/den.h"
 #include "meta/events.h"
@@ -49,7 +50,7 @@ void AddChallengeStops(Tour& tour) {
   tour.Add("challenges_new_year", [](Driver& game) { ShowSeason(game, Utc({2025, 2, 1, 12})); });
   tour.Add("challenges_info", [](Driver& game) {
     ShowSeason(game, Utc({2025, 12, 24, 12}));
-    game.Press(Driver::CentreOf(*game.Find("challenge#1/btn_info")));
+    game.stage().input().Press(Driver::CentreOf(*game.Find("challenge#1/btn_info")));
   });
   tour.Add("challenges_where", [](Driver& game) {
     for (const auto& challenge : challengesLog->activeChallenges) {

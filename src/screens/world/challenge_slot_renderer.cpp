@@ -61,7 +61,7 @@ void ChallengeSlotRenderer::Init(std::shared_ptr<Challenge> shown) {
   go_btn_where->SetShown(OffersSearch(*challenge));
   if (challenge->duration == Challenge::DURATION_3_DAYS) img_task->color = Assets::COLOR_CHAL_3_DAYS;
 
-  const bool russian = LanguagesManager::GetSelectedLanguage() == RUSSIAN;
+  const bool russian = LanguagesManager::GetSelectedLanguage() == LanguagesManager::RUSSIAN;
   txt_desc->fontSize = russian ? RUSSIAN_DESCRIPTION_FONT : DESCRIPTION_FONT;
   txt_desc->SetText(ChallengeTexts::Description(*challenge));
   txt_state->SetText(ChallengeTexts::Progress(*challenge));

@@ -27,7 +27,8 @@ std::string Phrase(std::string_view verbKey, int number, std::string_view nounKe
 }
 
 std::string MatchDescription(const ChallengeMatchX& match) {
-  const bool many = match.n_to_match > LAST_OF_FEW && LanguagesManager::GetSelectedLanguage() == RUSSIAN;
+  const bool many =
+      match.n_to_match > LAST_OF_FEW && LanguagesManager::GetSelectedLanguage() == LanguagesManager::RUSSIAN;
   const std::string tiles = Phrase("CHAL_MATCH", match.n_to_match, many ? "CHAL_MATCH_2B" : "CHAL_MATCH_2A");
   return match.mode == ChallengeMatchX::AT_LEAST ? tiles + " " + GetString("CHAL_MATCH_3") : tiles;
 }
