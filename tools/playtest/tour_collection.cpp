@@ -1,4 +1,3 @@
-#include "battle/match3_sim.h"
 #include "meta/den.h"
 #include "meta/player.h"
 #include "meta/wardrobe.h"
@@ -53,7 +52,8 @@ void AddDetailStops(Tour& tour) {
   tour.AddFresh("detail_not_found", [](Driver& game) {
     game.Tick();
     mcm->CloseModal();
-    ShowDetail(game, std::make_shared<CreatureCI>(CardId::n_bat_1), "btn_bot_progress");
+    GameControl::den->AddCreature(CardId::n_bat_1);
+    ShowDetail(game, Owned(CardId::n_bat_1), "btn_bot_progress");
     game.Tap("progress_item#1");
   });
 }
