@@ -47,9 +47,7 @@ class CreatureDetail : public OnScreen {
     return *found->Get<Label>();
   }
 
-  std::string Page() {
-    return game.Find("pnl_abilities") ? "main" : game.Find("pnl_progress") ? "progress" : "stats";
-  }
+  std::string Page() { return game.Find("pnl_abilities") ? "main" : game.Find("pnl_progress") ? "progress" : "stats"; }
   std::string PageAfterSwipe(float distance) {
     game.Swipe(ON_PORTRAIT, ON_PORTRAIT + Vec2{distance, 0});
     return Page();
@@ -85,7 +83,8 @@ TEST_F(CreatureDetail, TheValuesAreThoseOfTheScreenThatOpenedIt) {
   Open(VETERAN_READY_CARD, ScreenId::Home);
   const int boosted = fox->GetSpeed();
   ASSERT_GT(boosted, fox->GetBaseSpeed()) << "the veteran's team has a speed boost";
-  EXPECT_EQ(LabelAt("txt_initiative").text(), std::to_string(boosted) + " (" + std::to_string(fox->GetBaseSpeed()) + ")");
+  EXPECT_EQ(LabelAt("txt_initiative").text(),
+            std::to_string(boosted) + " (" + std::to_string(fox->GetBaseSpeed()) + ")");
   EXPECT_EQ(LabelAt("txt_initiative").color, Assets::COLOR_GREEN);
 
   Open(VETERAN_READY_CARD, ScreenId::Team);
@@ -143,8 +142,10 @@ TEST_F(CreatureDetail, TheAgeTakesTheRightPlural) {
 
 TEST_F(CreatureDetail, IconsAndAttributesOpenTheirHelp) {
   Open();
-  for (const auto& [button, key] : {std::pair{"btn_force", "AT_FORCE_HELP"}, {"btn_speed", "AT_SPEED_HELP"},
-                                    {"go_btn_side", "SIDE_LEFT_HELP"}, {"go_spr_family", "FA_CANIDS_HELP"}}) {
+  for (const auto& [button, key] : {std::pair{"btn_force", "AT_FORCE_HELP"},
+                                    {"btn_speed", "AT_SPEED_HELP"},
+                                    {"go_btn_side", "SIDE_LEFT_HELP"},
+                                    {"go_spr_family", "FA_CANIDS_HELP"}}) {
     game.Tap(button);
     EXPECT_THAT(game.VisibleTexts(), Contains(GetStringFUC(key))) << button;
     Confirm("btn_ok");
@@ -250,7 +251,8 @@ TEST_F(CreatureDetail, WhereToFindLeadsToThePathWithTheItemPointedOut) {
 
   game.Tap("progress_item#1");
   game.Tap("region_line#2/spr_btn_path");
-  EXPECT_TRUE(game.Find("Arid_10"));
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Path));
+  EXPECT_THAT(game.VisibleTexts(), testing::Contains(GetStringFUC("M_ARID")));
   EXPECT_THAT(GameControl::pathFilter, testing::ElementsAre(Owned()->progressIRequisites[0].front().itemId));
   OpenProgress();
   EXPECT_FALSE(game.Find("go_bubble"));

@@ -38,7 +38,8 @@ TEST_F(RegionLists, TheRegionScreenCountsPagesButKeepsToTheActiveMission) {
   game.Tap("btn_next_region");
   EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"3/5", "Savanna"}));
   game.Tap("mission");
-  EXPECT_TRUE(game.Find("Arid_10"));
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Path));
+  EXPECT_THAT(game.VisibleTexts(), testing::Contains(GetStringFUC("M_ARID")));
 }
 
 TEST_F(RegionLists, TheListShowsBonusesOnATapAndScrollsToTheFirstRegion) {
