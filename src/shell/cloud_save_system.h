@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "meta/cloud_copy.h"
+#include "platform/games_service.h"
+
+namespace fern {
+
+// Carries the progress to and from the cloud.
+//
+// Nothing is uploaded until the sign-in is settled: the cloud was empty, its copy was taken, or the player kept the
+// local one. Until then the cloud may hold the only copy of something.
+class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSystem> {
+ public:
+  static constexpr const char* m_saveName = "kt_save";
+
+  // For the uploads that the game asks for. Each sign-in reads through one of its own, GameControl::gpCSS.
+  static GPG_CloudSaveSystem& Instance();
+  static bool Authenticated();
+
+  void SaveToCloud();
+  void LoadFromCloud();
+  // Compares what was downloaded with the local records, and takes it, replaces it or asks the player.
+  void ProcessCloudData();
+
+  // The two ways to settle the sign-in.
+  void LoadSavedGame(const CloudCopy& savedGameData);
+  void KeepLocalCopy();
+
+  bool downloaded = false;
+  bool readFailed = false;
+  bool conflict = false;
+  bool settled = false;
+
+ private:
+  void Open();
+  void SavedGameOpened(SavedGameStatus status, const SavedGameMetadata& game);
+  void SavedGameLoaded(SavedGameStatus status, const std::string& data);
+  static void SavedGameWritten(SavedGameStatus status, const SavedGameMetadata& game);
+  void Compare(const CloudCopy& sg);
+
+  bool m_saving = false;
+  std::string downloadedData;
+};
+
+namespace GameControl {
+// That of the present sign-in; null while there is none.
+inline std::shared_ptr<GPG_CloudSaveSystem> gpCSS;
+}  // namespace GameControl
+
+}  // namespace fern

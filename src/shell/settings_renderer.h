@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/shell.h"
+
+namespace fern {
+
+// Language, sound, the games service, and the ways to reach the makers.
+class SettingsRenderer : public Screen {
+ public:
+  void Reset() override;
+
+  void GoHome() { mcm->SetActive(ScreenId::Home); }
+  void PreviousLanguage() { StepLanguage(-1); }
+  void NextLanguage() { StepLanguage(1); }
+  void ToggleSound();
+  void GPConnect();
+  void GPDisconnect() { pnl_confirm_logout->Show(); }
+  void LogoutConfirmYes();
+  void LogoutConfirmNo() { pnl_confirm_logout->Hide(); }
+  void ShowLeaderboards();
+  void UploadSaveGameToGP() { GameControl::SaveToCloud(); }
+  void SendEmail();
+
+ private:
+  void OnCreate() override;
+  void StepLanguage(int step);
+  void UpdateButtons();
+  void UpdateSoundsButton();
+
+  Node* pnl_gp_not = Bind("pnl_gp_not");
+  Node* pnl_gp = Bind("pnl_gp");
+  Label* txt_language = Bind("txt_language");
+  Label* txt_version = Bind("txt_version");
+  Label* txt_local_save_time = Bind("txt_local_save_time");
+  Label* txt_cloud_save_time = Bind("txt_cloud_save_time");
+  Label* txt_gp_name = Bind("txt_gp_name");
+  Node* btn_previous_language = Bind("btn_previous_language");
+  Node* btn_next_language = Bind("btn_next_language");
+  Sprite* btn_sound = Bind("btn_sound");
+  Node* pnl_confirm_logout = Bind("pnl_confirm_logout");
+};
+
+}  // namespace fern
