@@ -5,6 +5,7 @@
 #include "screens/battle/register_windows.h"
 #include "screens/collection/register_screens.h"
 #include "screens/world/register_screens.h"
+#include "shell/cloud_save_system.h"
 #include "shell/register_shell.h"
 #include "shell/shell.h"
 
@@ -53,6 +54,9 @@ Application::Application(const Host& host)
   LanguagesManager::Init(ReadLanguageFile(), host.device.Language());
   GameControl::services = &services_.all;
   ConnectServiceViews(services_);
+  GameControl::myUpdateManager = &updates_;
+  GameControl::myAdsManager = &ads_;
+  ads_.Init();
 
   GameControl::Start({.clock = &host.clock,
                       .zone = &host.zone,
@@ -74,6 +78,9 @@ Application::~Application() {
   GameControl::mcm = nullptr;
   GameControl::cnv_modal = nullptr;
   GameControl::top_bar = nullptr;
+  GameControl::gpCSS = nullptr;
+  GameControl::myAdsManager = nullptr;
+  GameControl::myUpdateManager = nullptr;
   GameControl::services = nullptr;
 }
 

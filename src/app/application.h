@@ -8,7 +8,9 @@
 #include "engine/stage.h"
 #include "engine/window.h"
 #include "platform/local_services.h"
+#include "shell/ads_manager.h"
 #include "shell/platform_online_services.h"
+#include "shell/update_manager.h"
 
 namespace fern {
 
@@ -44,6 +46,8 @@ class Application {
  private:
   LocalServices services_;
   PlatformOnlineServices online_{services_.all};
+  MyAdsManager ads_;
+  MyUpdateManager updates_{services_.updates};
   Stage stage_;
 };
 

@@ -34,7 +34,8 @@ std::string LongDate(Instant instant) {
   const CalendarTime t = ToCalendar(GameControl::Zone().ToLocal(instant));
   const int month = t.month - 1;
   switch (GetLanguage()) {
-    case SPANISH: return fmt::format("{}, {} de {} de {}", SPANISH_DAYS[WeekdayOf(t)], t.day, SPANISH_MONTHS[month], t.year);
+    case SPANISH:
+      return fmt::format("{}, {} de {} de {}", SPANISH_DAYS[WeekdayOf(t)], t.day, SPANISH_MONTHS[month], t.year);
     case RUSSIAN: return fmt::format("{} {} {} г.", t.day, RUSSIAN_MONTHS[month], t.year);
     default: return fmt::format("{}, {} {}, {}", ENGLISH_DAYS[WeekdayOf(t)], ENGLISH_MONTHS[month], t.day, t.year);
   }

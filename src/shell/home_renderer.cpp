@@ -1,18 +1,24 @@
 #include "shell/home_renderer.h"
 
 #include "battle/team.h"
+#include "core/log.h"
 #include "meta/challenges.h"
 #include "meta/den.h"
 #include "meta/events.h"
 #include "meta/inventory.h"
 #include "meta/jobs_log.h"
+#include "meta/settings.h"
 #include "meta/shop.h"
 #include "shell/arrow_pointer_renderer.h"
 #include "shell/countdown.h"
 #include "shell/event_renderer.h"
 #include "shell/interaction_manager.h"
+#include "shell/login_manager.h"
+#include "shell/rate_us.h"
+#include "shell/save_game_conflict_renderer.h"
 #include "shell/shop_screen.h"
 #include "shell/top_bar_manager.h"
+#include "shell/update_manager.h"
 #include "shell/world_screens.h"
 
 namespace fern {
@@ -23,6 +29,7 @@ using namespace GameControl;
 constexpr float FRONT_SCALE = 1.2f;
 constexpr float BACKUP_SCALE = 1.06f;
 constexpr double MAP_SIGNAL_SECONDS = 12;
+constexpr double UPDATE_CHECK_SECONDS = 1.75;
 
 template <ScreenId id>
 void GoTo() {
@@ -61,6 +68,7 @@ void HomeRenderer::OnCreate() {
   OnClick("btn_event", &HomeRenderer::ShowEventInfo);
   OnClick("btn_offer_1", ShowOffer1);
   OnClick("btn_daily", ShowDailyGiftWindow);
+  if (settings->gamesServiceActivated) LoginManager::SignIn(node);
 }
 
 void HomeRenderer::OnMenuButton(const std::string& name, void (*go)()) {
@@ -77,6 +85,7 @@ void HomeRenderer::OnHide() {
 }
 
 void HomeRenderer::Reset() {
+  Start(CheckForUpdate());
   game.reset();
   if (splash) {
     go_title->Reset();
@@ -125,7 +134,23 @@ void HomeRenderer::AfterPlayButton() {
 // A talk waits for its turn, so that it never pushes an unanswered question aside.
 void HomeRenderer::OpenWhatIsDue() {
   if (mcm->IsModalOpen()) return;
-  if (IsTalkPending()) PlayPendingTalk();
+  if (IsTalkPending()) return PlayPendingTalk();
+  if (AskLikeRenderer::IsDue()) mcm->ShowModal<AskLikeRenderer>(ScreenId::AskLike)->Init();
+}
+
+// Once the player has been told, each visit looks just once more.
+Sequence HomeRenderer::CheckForUpdate() {
+  do {
+    co_await Wait(UPDATE_CHECK_SECONDS);
+    if (!myUpdateManager->downloadingUpdate) continue;
+    Log("GameControl.myUpdateManager.downloadingUpdate = true");
+    if (!mcm->IsModalOpen()) mcm->ShowModal(ScreenId::Updating);
+    stopCheckingForUpdate = true;
+  } while (!stopCheckingForUpdate);
+}
+
+void HomeRenderer::ShowSaveGameConflictWindow() {
+  mcm->ShowModal<SaveGameConflictRenderer>(ScreenId::Save_Game_Conflict)->Init(*player, *den);
 }
 
 void HomeRenderer::CheckChallengesAlert() {

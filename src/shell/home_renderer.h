@@ -19,6 +19,7 @@ class HomeRenderer : public Screen {
   void ShowRecords();
   void PlaceFigures();
   void HideCreaturesButtons();
+  void ShowSaveGameConflictWindow();
 
  private:
   void OnCreate() override;
@@ -36,6 +37,7 @@ class HomeRenderer : public Screen {
   void TapScene(Vec2 point);
   Sequence UpdateEventTimeLeft(EventId eventId);
   Sequence SignalMap();
+  Sequence CheckForUpdate();
 
   HomeTitle* go_title = Bind("go_title");
   HomeAmbience* go_ambience = Bind("go_ambience");
@@ -51,6 +53,7 @@ class HomeRenderer : public Screen {
 
   Ref<Node> goArrow;
   SequenceHandle eventCountdown_;
+  bool stopCheckingForUpdate = false;
 };
 
 }  // namespace fern

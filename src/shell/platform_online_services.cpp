@@ -1,5 +1,7 @@
 #include "shell/platform_online_services.h"
 
+#include "shell/cloud_save_system.h"
+
 namespace fern {
 
 const std::string& LeaderboardId(const Deployment& deployment, Leaderboard leaderboard) {
@@ -13,6 +15,8 @@ const std::string& LeaderboardId(const Deployment& deployment, Leaderboard leade
   }
   return deployment.leaderboardButterflies;
 }
+
+void PlatformOnlineServices::SaveToCloud() { GPG_CloudSaveSystem::Instance().SaveToCloud(); }
 
 void PlatformOnlineServices::ReportScore(Leaderboard leaderboard, int64_t score) {
   services_.games.ReportScore(LeaderboardId(services_.deployment, leaderboard), score);

@@ -13,6 +13,7 @@ class PlatformOnlineServices : public OnlineServices {
   explicit PlatformOnlineServices(Services& services) : services_(services) {}
 
   bool IsSignedIn() const override { return services_.games.IsAuthenticated(); }
+  void SaveToCloud() override;
   void ReportScore(Leaderboard leaderboard, int64_t score) override;
   void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) override;
 

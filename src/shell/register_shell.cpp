@@ -7,6 +7,7 @@
 #include "shell/pop_in.h"
 #include "shell/progress_bar.h"
 #include "shell/register_home.h"
+#include "shell/register_services.h"
 
 namespace fern {
 
@@ -22,6 +23,7 @@ void RegisterShell() {
   RegisterScreen(ScreenId::Ability_Help, "shell/ability_help");
 
   RegisterHome();
+  RegisterServices();
 
   FERN_REGISTER_COMPONENT(ConfirmRenderer);
   RegisterScreen(ScreenId::Confirm, "shell/confirm");

@@ -35,6 +35,7 @@ class Tour {
 
 void AddShellStops(Tour& tour);
 void AddHomeStops(Tour& tour);
+void AddSettingsStops(Tour& tour);
 void AddBattleStops(Tour& tour);
 void AddWindowStops(Tour& tour);
 void AddCollectionStops(Tour& tour);

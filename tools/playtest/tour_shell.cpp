@@ -25,6 +25,7 @@ void AddServiceStops(Tour& tour) {
 
 void AddShellStops(Tour& tour) {
   AddHomeStops(tour);
+  AddSettingsStops(tour);
   AddServiceStops(tour);
   tour.Add("confirm_coins",
            [](Driver&) { mcm->ShowModal<ConfirmRenderer>(ScreenId::Confirm)->InitConfirmNotEnoughCoins(); });

@@ -15,6 +15,7 @@
 #include "screens/collection/creature_slot_renderer.h"
 #include "screens/collection/team_editor.h"
 #include "shell/item_picture.h"
+#include "shell/no_energy_renderer.h"
 #include "shell/simple_help.h"
 #include "shell/stack_down.h"
 #include "shell/world_screens.h"
@@ -143,7 +144,7 @@ void ObjectivesRenderer::OnTick() {
 
 void ObjectivesRenderer::Play() {
   if (player->CheckEnergy() <= 0) {
-    mcm->ShowModal(ScreenId::No_Energy);  // WIRE_ENERGY
+    mcm->ShowModal<NoEnergyRenderer>(ScreenId::No_Energy)->Init();
     return;
   }
   services->analytics.LogEvent("scenario_start", "scenario", ScenarioName(*job));

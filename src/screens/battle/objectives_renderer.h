@@ -2,16 +2,17 @@
 
 #include "meta/den.h"
 #include "screens/battle/job_heading.h"
+#include "shell/battle_screens.h"
 
 namespace fern {
 
 // The briefing of the active job: its difficulty, the team, what the board yields and what the job asks for.
-class ObjectivesRenderer : public Screen {
+class ObjectivesRenderer : public Screen, public Briefing {
  public:
   void Reset() override;
   void CleanUp() override;
 
-  void Play();
+  void Play() override;
   void GoBack();
   void SelectTeamAuto();
   void EditTeam();

@@ -9,6 +9,7 @@
 #include "screens/battle/won_window_pieces.h"
 #include "shell/creature_renderer.h"
 #include "shell/item_picture.h"
+#include "shell/login_manager.h"
 #include "shell/stack_down.h"
 
 namespace fern {
@@ -105,8 +106,9 @@ void ResultOkRenderer::Celebrate() {
 }
 
 void ResultOkRenderer::ActivateGamesServiceConnection() {
+  if (!LoginManager::CanSignIn()) return;
   services->analytics.LogEvent("btn_gp_connect", "screen", "result_ok");
-  // WIRE_LOGIN
+  LoginManager::SignIn(node);
 }
 
 void ResultOkRenderer::ShowDetail(CreaturePtr ci) {

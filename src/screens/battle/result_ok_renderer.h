@@ -2,6 +2,7 @@
 
 #include "battle/creature.h"
 #include "screens/battle/result_window.h"
+#include "shell/battle_screens.h"
 
 namespace fern {
 
@@ -10,10 +11,10 @@ class Game;
 struct Backpack;
 
 // The window after a won battle. It only shows what has been paid already.
-class ResultOkRenderer : public ResultWindow {
+class ResultOkRenderer : public ResultWindow, public WonWindow {
  public:
   // With `showDailyReward` that panel covers the window first.
-  void Reset(bool showDailyReward);
+  void Reset(bool showDailyReward) override;
   // Happens by itself when the window is hidden.
   void CleanUp();
 

@@ -8,6 +8,7 @@
 #include "screens/world/price_tag.h"
 #include "screens/world/shop_renderer.h"
 #include "shell/confirm_renderer.h"
+#include "shell/video_help_renderer.h"
 #include "shell/world_screens.h"
 
 namespace fern {
@@ -67,7 +68,7 @@ void ShopEntryRenderer::ShowContent() {
 void ShopEntryRenderer::ShowConfirm() {
   if (IdHas("COINS") || IdHas("GEMS")) return Buy();
   if (IdHas("VIDEO")) {
-    if (settings->availableVideos > 0) mcm->ShowModal(ScreenId::Video_Help);  // WIRE_VIDEO
+    if (settings->availableVideos > 0) mcm->ShowModal<VideoHelpRenderer>(ScreenId::Video_Help)->Init();
     return;
   }
   txt_confirm->SetText(GetStringFUC(IdHas("ENERGY_L") ? "CONFIRM_BUY_ENERGY" : "CONFIRM_BUY_PACK"));

@@ -1,0 +1,81 @@
+#include "meta/player.h"
+#include "playtest/tour.h"
+#include "shell/login_manager.h"
+#include "shell/rate_us.h"
+#include "shell/video_help_renderer.h"
+
+namespace fern {
+namespace {
+
+using GameControl::player;
+
+void Connect(Driver& game) {
+  mcm->SetActive(ScreenId::Settings);
+  game.Tap("btn_gp_connect");
+  game.Wait(2);
+}
+
+void MakeConflict(Driver& game) {
+  Connect(game);
+  LoginManager::SignOut();
+  game.JumpClock(Days{100});
+  player->AddCoins(730);
+  Connect(game);
+}
+
+void AddSignInStops(Tour& tour) {
+  tour.Add("settings", [](Driver& game) { game.Tap("btn_settings"); });
+  tour.Add("settings_signed_in", Connect);
+  tour.Add("settings_sign_out", [](Driver& game) {
+    Connect(game);
+    game.Tap("btn_gp_disconnect");
+  });
+  tour.Add("sign_in", [](Driver& game) {
+    game.localServices().games.signIn.silent = true;
+    Connect(game);
+  });
+  tour.Add("sign_in_at_home", [](Driver& game) {
+    game.localServices().games.signIn.silent = true;
+    LoginManager::SignIn(mcm->go_scr_active);
+  });
+  tour.Add("sign_in_failed", [](Driver& game) {
+    game.localServices().games.signIn.fails = true;
+    Connect(game);
+  });
+  tour.Add("save_conflict", MakeConflict);
+  tour.Add("save_conflict_confirm", [](Driver& game) {
+    MakeConflict(game);
+    game.Tap("pnl_cloud/btn_keep");
+  });
+}
+
+void AddOfferStops(Tour& tour) {
+  tour.Add("no_energy", [](Driver& game) {
+    while (player->CheckEnergy() > 0) player->UseEnergy();
+    GameControl::SetActiveJob(JobId::Forest_10);
+    mcm->SetActive(ScreenId::Objectives);
+    game.Tap("btn_play");
+  });
+  tour.Add("video_help", [](Driver&) { mcm->ShowModal<VideoHelpRenderer>(ScreenId::Video_Help)->Init(); });
+  tour.Add("video_help_christmas", [](Driver& game) {
+    game.clock.Set(Utc({2025, 12, 25, 12}));
+    mcm->ShowModal<VideoHelpRenderer>(ScreenId::Video_Help)->Init();
+  });
+  tour.Add("updating", [](Driver& game) {
+    game.localServices().updates.download.silent = true;
+    game.localServices().updates.Announce(24);
+    game.Wait(2);
+  });
+}
+
+}  // namespace
+
+void AddSettingsStops(Tour& tour) {
+  AddSignInStops(tour);
+  AddOfferStops(tour);
+  tour.Add("ask_like", [](Driver&) { mcm->ShowModal<RateUsWindow>(ScreenId::AskLike)->Init(); });
+  tour.Add("ask_rate", [](Driver&) { mcm->ShowModal<RateUsWindow>(ScreenId::AskRate)->Init(); });
+  tour.Add("ask_suggestion", [](Driver&) { mcm->ShowModal<RateUsWindow>(ScreenId::Suggestions)->Init(); });
+}
+
+}  // namespace fern
