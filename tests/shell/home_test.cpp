@@ -101,9 +101,10 @@ TEST_F(Home, TheMenuComesOnceEvenIfTheScreenIsShownAnewWhileTheTitleLeaves) {
 
 TEST_F(Home, EveryButtonLeadsToItsScreen) {
   using enum ScreenId;
-  const std::pair<std::string, ScreenId> ways[] = {{"shop", Shop}, {"inventory", Inventory}, {"creatures", Creatures},
-                                                   {"map", Map},   {"energy", Shop2},        {"coins", Shop2},
-                                                   {"gems", Shop2}};
+  const std::pair<std::string, ScreenId> ways[] = {
+      {"shop", Shop},    {"inventory", Inventory},   {"creatures", Creatures},
+      {"map", Map},      {"challenges", Challenges}, {"settings", Settings},
+      {"energy", Shop2}, {"coins", Shop2},           {"gems", Shop2}};
   Driver& game = LaunchVeteran();
   for (const auto& [button, screen] : ways) {
     game.Tap("btn_" + button);
