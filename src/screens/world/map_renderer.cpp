@@ -31,6 +31,8 @@ constexpr Flag FLAGS[] = {
     {MissionId::swamp, 100, -138, AnimationId::flag_violet},
 };
 
+std::string RegionName(RegionId region) { return GetStringFUC("R_" + UpperName(region)); }
+
 }  // namespace
 
 void MapRenderer::OnCreate() {
@@ -42,7 +44,7 @@ void MapRenderer::Reset() {
   mcm->PlayMusic("sounds/snd_island", true, MUSIC_VOLUME);
   const RegionId region = RegionFactory::GetRegionId(GameControl::jobsLog->lastJobId);
   btn_active->picture = GameControl::regionCardsAtlas.Get(LowerName(region));
-  txt_active->SetText(GetStringFUC("R_" + UpperName(region)));
+  txt_active->SetText(RegionName(region));
 
   DestroyFlags();
   for (const Flag& flag : FLAGS) {
@@ -73,6 +75,7 @@ void FlagRenderer::Init(MissionId mission, Anim anim_flag, int x, int y) {
   missionId = mission;
   node->name = "flag_" + LowerName(mission);
   node->position = {x, y};
+  txt_region->SetText(RegionName(MissionFactory::GetRegionId(mission)));
   unlocked = MissionFactory::IsActive(mission);
   node->Get<Button>()->sinks = unlocked;
   if (!unlocked) {

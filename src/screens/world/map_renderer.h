@@ -37,6 +37,7 @@ class FlagRenderer : public Component {
 
   Sprite* spr_glow = Bind("spr_glow");
   Sprite* img_flag = Bind("img_flag");
+  Label* txt_region = Bind("txt_region");
 
   MissionId missionId = MissionId::none;
   bool unlocked = false;

@@ -54,7 +54,7 @@ void ShopRenderer::Reset(MenuOption so) {
 
   const Section* section = SectionOf(so);
   for (const Section& each : SECTIONS) {
-    node->Need<Button>(each.tab)->SetPicture(&each == section ? "ui/square_orange" : "ui/square_wood");
+    node->Need<Button>(each.tab)->SetPicture(&each == section ? "ui/square_orange" : "ui/square_blue");
   }
   if (section) {
     txt_section->SetText(ToUpper(GetString(section->title)));

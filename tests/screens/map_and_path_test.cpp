@@ -1,0 +1,164 @@
+#include "meta/jobs_log.h"
+#include "meta/missions.h"
+#include "shell/world_screens.h"
+#include "support/on_screen.h"
+
+namespace fern {
+namespace {
+
+using GameControl::jobsLog;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+constexpr float TRAIL_AT_START = -1024;
+constexpr float TRAIL_AT_END = -5120;
+
+class MapAndPath : public OnScreen {
+ protected:
+  void OpenPath(MissionId mission) {
+    mcm->SetActive<PathScreen>(ScreenId::Path)->Init(mission);
+    game.Tick();
+  }
+  // Leaves only the mission's first jobs open, and returns them.
+  static std::vector<JobId> Reach(MissionId mission, int count) {
+    std::vector<JobId> jobs = MissionFactory::GetMission(mission).jobsIds;
+    jobs.resize(count);
+    jobsLog->activeJobs.clear();
+    for (const JobId job : jobs) jobsLog->Open(job);
+    return jobs;
+  }
+  std::string PictureOf(JobId job, const std::string& part) {
+    const Picture* picture = mcm->go_scr_active->Need<Sprite>(NameOf(job) + "/" + part)->picture;
+    return picture ? picture->path.substr(picture->path.rfind('/') + 1) : "";
+  }
+  float TrailY() { return game.Find("go_path")->position.y; }
+  void Drag(float by) { game.Swipe({250, 1000}, {250, 1000 + by}); }
+
+  Driver& game = LaunchVeteran();
+};
+
+TEST_F(MapAndPath, AFlagLeadsToItsPathUnlessItIsLocked) {
+  jobsLog->activeMissions = {MissionId::forest, MissionId::arid};
+  GameControl::activeMissionId = MissionId::forest;
+  mcm->SetActive(ScreenId::Map);
+  EXPECT_EQ(game.audio.music(), "sounds/snd_island");
+
+  game.Tap("flag_swamp");
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Map));
+  EXPECT_THAT(game.Find("flag_swamp/img_flag")->Get<Sprite>()->picture->path, EndsWith("/lock"));
+
+  game.Tap("flag_arid");
+  EXPECT_EQ(GameControl::activeMissionId, MissionId::arid);
+  EXPECT_TRUE(game.Find("go_sce_ari_01"));
+  EXPECT_EQ(game.audio.music(), "sounds/snd_back_cicadas");
+}
+
+TEST_F(MapAndPath, TheCardOpensTheRegionThatItShows) {
+  jobsLog->lastJobId = JobId::Cold_50;
+  GameControl::activeMissionId = MissionId::jungle;
+  mcm->SetActive(ScreenId::Map);
+  EXPECT_EQ(game.Find("txt_active")->Get<Label>()->text(), "Taiga");
+  game.Tap("btn_active");
+  EXPECT_TRUE(game.Find("Cold_50"));
+}
+
+TEST_F(MapAndPath, AJobOpensItsBriefingAndBackClearsTheFilterOnlyFromThePath) {
+  GameControl::pathFilter = {ItemId::token_family_default};
+  OpenPath(MissionId::cold);
+  game.Tap("Cold_50/btn_path");
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Objectives));
+  EXPECT_EQ(GameControl::activeJob->id, JobId::Cold_50);
+
+  game.Tap("btn_back");
+  EXPECT_TRUE(game.Find("Cold_50"));
+  EXPECT_FALSE(GameControl::pathFilter.empty());
+  game.Tap("btn_back");
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Map));
+  EXPECT_TRUE(GameControl::pathFilter.empty());
+
+  jobsLog->activeMissions = {MissionId::forest};
+  OpenPath(MissionId::forest);
+  game.Tap("btn_back");
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Home));
+  game.Restart();
+  EXPECT_EQ(jobsLog->lastJobId, JobId::Cold_50);
+}
+
+TEST_F(MapAndPath, TheFurthestJobGlowsWellWithinViewWhereverItLies) {
+  for (int reached = 1; reached <= 40; ++reached) {
+    SCOPED_TRACE(reached);
+    const std::vector<JobId> jobs = Reach(MissionId::forest, reached);
+    OpenPath(MissionId::forest);
+    const Vec2 place = game.Find(NameOf(jobs.back()))->WorldPosition();
+    EXPECT_TRUE(game.stage().visible().Grown(-200).Contains(place));
+    for (const JobId job : jobs) EXPECT_EQ(PictureOf(job, "go_glow").empty(), job != jobs.back());
+    EXPECT_EQ(game.Find("locked_job") != nullptr, reached < 40);
+  }
+}
+
+TEST_F(MapAndPath, APathWithNoOpenJobStaysAtItsStart) {
+  mcm->SetActive<PathScreen>(ScreenId::Path)->Init(RegionId::pole);
+  game.Wait(1);
+  EXPECT_TRUE(game.Find("go_sce_pol_01/locked_job"));
+  EXPECT_EQ(TrailY(), TRAIL_AT_START);
+  EXPECT_FALSE(game.Find("go_glow"));
+
+  mcm->SetActive<PathScreen>(ScreenId::Path)->Init(RegionId::desert);
+  EXPECT_TRUE(game.Find("go_sce_for_01"));
+  EXPECT_FALSE(game.Find("go_sce_pol_01"));
+}
+
+TEST_F(MapAndPath, ButtonsShowTheDifficultiesWonAndTheKindOfJob) {
+  const std::vector<JobId> jobs = Reach(MissionId::swamp, 40);
+  for (int i = 0; i < 4; ++i) jobsLog->Find(jobs[i])->maxUnlockedLevel = i - 1;
+  OpenPath(MissionId::swamp);
+  const auto stars = [this](JobId job) {
+    std::string shown;
+    for (const std::string side : {"left", "center", "right"}) shown += PictureOf(job, "go_star_" + side) == "star" ? '*' : '.';
+    return shown;
+  };
+  EXPECT_THAT((std::vector{stars(jobs[0]), stars(jobs[1]), stars(jobs[2]), stars(jobs[3])}),
+              ElementsAre("...", "*..", "**.", "***"));
+  EXPECT_EQ(PictureOf(jobs[17], "btn_path"), "btn_path_blue");
+  EXPECT_EQ(PictureOf(jobs[15], "btn_path"), "job_expand");
+  EXPECT_EQ(PictureOf(jobs[13], "btn_path"), "job_unbury");
+  EXPECT_EQ(PictureOf(jobs[39], "btn_path"), "job_fight");
+}
+
+TEST_F(MapAndPath, TheTrailFollowsADragOfMoreThanTwelveUnitsUpToItsEnds) {
+  Reach(MissionId::forest, 1);
+  OpenPath(MissionId::forest);
+  Drag(-12);
+  EXPECT_EQ(TrailY(), TRAIL_AT_START);
+  Drag(-13);
+  EXPECT_EQ(TrailY(), TRAIL_AT_START - 13);
+  Drag(500);
+  EXPECT_EQ(TrailY(), TRAIL_AT_START);
+
+  const Vec2 button = game.Find("Forest_10")->WorldPosition();
+  game.Swipe(button, button - Vec2{0, 200});
+  ASSERT_TRUE(mcm->IsActive(ScreenId::Path));
+  for (int i = 0; i < 5; ++i) Drag(-900);
+  EXPECT_EQ(TrailY(), TRAIL_AT_END);
+}
+
+TEST_F(MapAndPath, JobsThatYieldAWantedItemShowItByTurns) {
+  const std::vector<JobId> jobs = Reach(MissionId::forest, 36);
+  const std::string buried = NameOf(jobs.back());
+  GameControl::pathFilter = {ItemId::token_family_default};
+  OpenPath(MissionId::forest);
+  for (const auto& [seconds, itemShown] : {std::pair{0.9, false}, {0.2, true}, {1.4, true}, {0.2, false}, {1.8, false}, {0.2, true}}) {
+    game.Wait(seconds);
+    EXPECT_EQ(game.Find(buried + "/btn_item") != nullptr, itemShown);
+    EXPECT_EQ(game.Find(buried + "/btn_path") != nullptr, !itemShown);
+    EXPECT_FALSE(game.Find("Forest_10/btn_item"));
+  }
+
+  // The faces would have changed places under this finger.
+  game.Hold(game.Find(buried)->WorldPosition(), 2);
+  ASSERT_TRUE(mcm->IsActive(ScreenId::Objectives));
+  EXPECT_EQ(GameControl::activeJob->id, jobs.back());
+}
+
+}  // namespace
+}  // namespace fern
