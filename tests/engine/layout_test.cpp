@@ -32,7 +32,7 @@ TEST_F(Layouts, StylesWidgetsAndIncludesGiveWayToWhatIsWrittenOnTheElement) {
         <constants RED="#f00"/>
         <style id="base" font="30" color="$RED" outline="1"/>
         <style id="big" style="base" font="70"/>
-        <widget id="tag" word="none"><button w="300" h="80"><label name="caption" style="big" text="$word!" w="pw-20"/></button></widget>
+        <widget id="tag" word="none"><button w="300" h="80"><label name="caption" style="big" text="${word}_$word!" w="pw-20"/></button></widget>
       </styles>)");
   Write("part.xml", R"(<tag name="part" word="included" x="5" y="6"/>)");
   Open(288, 512);
@@ -48,10 +48,10 @@ TEST_F(Layouts, StylesWidgetsAndIncludesGiveWayToWhatIsWrittenOnTheElement) {
   const auto* mixed = root->Need<Label>("mixed");
   EXPECT_EQ(std::tuple(mixed->fontSize, mixed->outline, mixed->color), std::tuple(70, 9, Color{0, 255, 0, 128}));
   auto* caption = root->Need<Label>("wide/caption");
-  EXPECT_EQ(std::tuple(caption->text(), caption->size.x, caption->color), std::tuple("none!", 480, Color{255, 0, 0}));
+  EXPECT_EQ(std::tuple(caption->text(), caption->size.x, caption->color), std::tuple("none_none!", 480, Color{255, 0, 0}));
   EXPECT_TRUE(root->Find("wide/extra"));
   EXPECT_EQ(root->Need("part")->position, Vec2(7, 6));
-  EXPECT_EQ(root->Need<Label>("part/caption")->text(), "included!");
+  EXPECT_EQ(root->Need<Label>("part/caption")->text(), "included_included!");
 }
 
 TEST_F(Layouts, AMistakeNamesItsFileAndWhatIsWrong) {

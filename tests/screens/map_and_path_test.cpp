@@ -1,3 +1,4 @@
+#include "battle/job.h"
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
 #include "shell/world_screens.h"

@@ -78,8 +78,8 @@ TEST_F(Shopping, APackLeftUnopenedCanBeOpenedFromTheInventory) {
   game.PassTitle();
 
   mcm->SetActive(ScreenId::Inventory);
-  game.Tap("INV_TAB");
-  game.Tap("INV_SLOT");
+  game.Tap("btn_packs");
+  game.Tap("btn_open");
   TapPackScreen();
   TapPackScreen();
   EXPECT_TRUE(game.Find("go_scr_inventory"));
