@@ -26,8 +26,16 @@ class Shopping : public OnScreen {
     return copies;
   }
   static PackState StateOfPack() { return mcm->PackScreen()->Get<PackRenderer>()->packState; }
-  std::string TextOf(std::string_view label) { return game.Find(label)->Get<Label>()->text(); }
-  bool CanBuy(const std::string& entry) { return game.Find(entry + "/btn_buy")->Get<Button>()->interactable; }
+  void OpenShop() {
+    GameControl::ShopPacks();
+    game.Tick();
+  }
+  Node& OnShow(std::string_view path) {
+    if (Node* found = game.Find(path)) return *found;
+    throw std::runtime_error(std::string(path) + " is not on show");
+  }
+  std::string TextOf(std::string_view label) { return OnShow(label).Get<Label>()->text(); }
+  bool CanBuy(const std::string& entry) { return OnShow(entry + "/btn_buy").Get<Button>()->interactable; }
   void Buy(const std::string& entry) {
     game.Tap(entry + "/btn_buy");
     game.Tap(entry + "/btn_yes");
@@ -48,7 +56,7 @@ class Shopping : public OnScreen {
 
 TEST_F(Shopping, APackIsPaidOnceOpenedOnceAndKept) {
   const int packs = inventory->CountPacks(PackId::p_base);
-  GameControl::ShopPacks();
+  OpenShop();
   game.Tap("p_base/btn_buy");
   game.Tap("p_base/btn_no");
   EXPECT_EQ(player->GetCoins(), coins);
@@ -72,12 +80,13 @@ TEST_F(Shopping, APackIsPaidOnceOpenedOnceAndKept) {
 
 TEST_F(Shopping, APackLeftUnopenedCanBeOpenedFromTheInventory) {
   inventory->packs.clear();
-  GameControl::ShopPacks();
+  OpenShop();
   Buy("p_forest");
   game.Restart();
   game.PassTitle();
 
   mcm->SetActive(ScreenId::Inventory);
+  game.Tick();
   game.Tap("btn_packs");
   game.Tap("btn_open");
   TapPackScreen();
@@ -112,7 +121,7 @@ TEST_F(Shopping, PacksOpenOneAfterAnotherAndAnEmptyOneIsPassedOver) {
 
 TEST_F(Shopping, EnergyIsSoldOnlyWhileItFits) {
   ASSERT_EQ(player->energy, 3);
-  GameControl::ShopPacks();
+  OpenShop();
   game.Tap("btn_energy");
   EXPECT_TRUE(CanBuy("Energy_L2"));
   EXPECT_FALSE(CanBuy("Energy_L3"));
@@ -126,7 +135,7 @@ TEST_F(Shopping, EnergyIsSoldOnlyWhileItFits) {
 }
 
 TEST_F(Shopping, EnergyThatHasComeDueIsNotSold) {
-  GameControl::ShopPacks();
+  OpenShop();
   game.JumpClock(Hours{1});
   game.Tap("btn_energy");
   EXPECT_FALSE(CanBuy("Energy_L1"));
@@ -135,7 +144,7 @@ TEST_F(Shopping, EnergyThatHasComeDueIsNotSold) {
 TEST_F(Shopping, TooFewCoinsLeadToShelvesThatSellNothing) {
   player->SetCoins(249);
   const int gems = player->GetGems();
-  GameControl::ShopPacks();
+  OpenShop();
   Buy("p_base");
   ASSERT_EQ(mcm->ModalId(), ScreenId::Confirm);
   game.Tap("go_scr_confirm/btn_yes");
@@ -175,8 +184,7 @@ TEST_F(Shopping, AShelfScrollsBetweenItsEndsAndNotUnderAWindow) {
 }
 
 TEST_F(Shopping, AReleaseUnderAWindowStillEndsTheDrag) {
-  GameControl::ShopPacks();
-  game.Tick();
+  OpenShop();
   const float top = game.Find("p_base")->position.y;
   Input& input = game.stage().input();
   input.Press({500, 600});
