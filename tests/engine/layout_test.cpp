@@ -48,7 +48,8 @@ TEST_F(Layouts, StylesWidgetsAndIncludesGiveWayToWhatIsWrittenOnTheElement) {
   const auto* mixed = root->Need<Label>("mixed");
   EXPECT_EQ(std::tuple(mixed->fontSize, mixed->outline, mixed->color), std::tuple(70, 9, Color{0, 255, 0, 128}));
   auto* caption = root->Need<Label>("wide/caption");
-  EXPECT_EQ(std::tuple(caption->text(), caption->size.x, caption->color), std::tuple("none_none!", 480, Color{255, 0, 0}));
+  EXPECT_EQ(std::tuple(caption->text(), caption->size.x, caption->color),
+            std::tuple("none_none!", 480, Color{255, 0, 0}));
   EXPECT_TRUE(root->Find("wide/extra"));
   EXPECT_EQ(root->Need("part")->position, Vec2(7, 6));
   EXPECT_EQ(root->Need<Label>("part/caption")->text(), "included_included!");

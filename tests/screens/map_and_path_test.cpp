@@ -115,7 +115,8 @@ TEST_F(MapAndPath, ButtonsShowTheDifficultiesWonAndTheKindOfJob) {
   OpenPath(MissionId::swamp);
   const auto stars = [this](JobId job) {
     std::string shown;
-    for (const std::string side : {"left", "center", "right"}) shown += PictureOf(job, "go_star_" + side) == "star" ? '*' : '.';
+    for (const std::string side : {"left", "center", "right"})
+      shown += PictureOf(job, "go_star_" + side) == "star" ? '*' : '.';
     return shown;
   };
   EXPECT_THAT((std::vector{stars(jobs[0]), stars(jobs[1]), stars(jobs[2]), stars(jobs[3])}),
@@ -148,7 +149,8 @@ TEST_F(MapAndPath, JobsThatYieldAWantedItemShowItByTurns) {
   const std::string buried = NameOf(jobs.back());
   GameControl::pathFilter = {ItemId::token_family_default};
   OpenPath(MissionId::forest);
-  for (const auto& [seconds, itemShown] : {std::pair{0.9, false}, {0.2, true}, {1.4, true}, {0.2, false}, {1.8, false}, {0.2, true}}) {
+  for (const auto& [seconds, itemShown] :
+       {std::pair{0.9, false}, {0.2, true}, {1.4, true}, {0.2, false}, {1.8, false}, {0.2, true}}) {
     game.Wait(seconds);
     EXPECT_EQ(game.Find(buried + "/btn_item") != nullptr, itemShown);
     EXPECT_EQ(game.Find(buried + "/btn_path") != nullptr, !itemShown);
