@@ -1,4 +1,5 @@
 #include "meta/player.h"
+#include "playtest/short_cuts.h"
 #include "playtest/tour.h"
 #include "shell/login_manager.h"
 #include "shell/rate_us.h"
@@ -41,6 +42,14 @@ void AddSignInStops(Tour& tour) {
   tour.Add("sign_in_failed", [](Driver& game) {
     game.localServices().games.signIn.fails = true;
     Connect(game);
+  });
+  tour.Add("sign_in_failed_after_battle", [](Driver& game) {
+    game.localServices().games.signIn.fails = true;
+    SpendDailyReward();
+    OpenBattle(game, JobId::Forest_20);
+    ConcludeBattle(game, true);
+    game.Tap("spr_gp");
+    game.Wait(1);
   });
   tour.Add("save_conflict", MakeConflict);
   tour.Add("save_conflict_confirm", [](Driver& game) {

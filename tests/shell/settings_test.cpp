@@ -1,0 +1,102 @@
+#include "meta/settings.h"
+
+#include "meta/player.h"
+#include "shell/date_texts.h"
+#include "support/on_screen.h"
+
+namespace fern {
+namespace {
+
+using GameControl::player;
+using GameControl::settings;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class SettingsScreen : public OnScreen {
+ protected:
+  static void Publish(Driver& game) {
+    Deployment& deployment = game.localServices().deployment;
+    deployment.site = "https://site.test";
+    deployment.store = "https://store.test";
+    deployment.supportAddress = "help@site.test";
+  }
+};
+
+TEST_F(SettingsScreen, LanguageAndSoundChangeAtOnceAndAreKept) {
+  Driver& game = LaunchVeteran();
+  game.Tap("btn_settings");
+  EXPECT_FALSE(game.Find("btn_previous_language"));
+  game.Tap("btn_next_language");
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"ESPAÑOL", "Conectar", "v1.0.23"}));
+  game.Tap("btn_sound");
+  EXPECT_EQ(game.Find("btn_sound")->Get<Sprite>()->picture, GameControl::iconsAtlas.Get("btn_sound_off"));
+  game.Tap("btn_next_language");
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"РУССКИЙ", "Войти"}));
+  EXPECT_FALSE(game.Find("btn_next_language"));
+
+  game.Restart();
+  EXPECT_EQ(settings->langIdx, LanguagesManager::RUSSIAN);
+  EXPECT_FALSE(settings->sound);
+}
+
+TEST_F(SettingsScreen, TheLegalPagesFollowTheDevice) {
+  Driver& game = LaunchVeteran({.language = "es"});
+  Publish(game);
+  game.Tap("btn_settings");
+  for (const char* button : {"btn_previous_language", "btn_privacy", "btn_terms", "btn_email"}) game.Tap(button);
+  EXPECT_THAT(game.device.openedUrls,
+              ElementsAre("https://site.test/privacy-policy-es.html", "https://site.test/terms-of-use-es.html",
+                          "mailto:help@site.test?subject=FernHollows"));
+  EXPECT_THAT(log, Contains("event: btn btn=settings_email"));
+}
+
+TEST_F(SettingsScreen, DatesAreLocalAndFollowTheDevice) {
+  const struct {
+    const char *language, *longDate, *dateAndTime;
+  } cases[] = {{"en", "Sunday, March 2, 2025", "3/2/2025 12:04:05 AM"},
+               {"es", "domingo, 2 de marzo de 2025", "02/03/2025 0:04:05"},
+               {"ru", "2 марта 2025 г.", "02.03.2025 0:04:05"}};
+  for (const auto& c : cases) {
+    Launch({.language = c.language}).zone.Set(Hours{2});
+    settings->langIdx = LanguagesManager::ENGLISH;
+    EXPECT_EQ(LongDate(Utc({2025, 3, 1, 22, 4, 5})), c.longDate);
+    EXPECT_EQ(DateAndTime(Utc({2025, 3, 1, 22, 4, 5})), c.dateAndTime);
+  }
+}
+
+TEST_F(SettingsScreen, AnEngagedPlayerIsAskedForARatingOnce) {
+  const struct {
+    const char *first, *second;
+    int answer;
+    std::vector<std::string> links;
+  } cases[] = {{"btn_yes", "btn_yes", 4, {"https://store.test/store/apps/details?id=fernhollows"}},
+               {"btn_yes", "btn_no", 3, {}},
+               {"btn_no", "btn_yes", 2, {"mailto:help@site.test?subject=FernHollows"}},
+               {"btn_no", "btn_no", 1, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    Driver& game = LaunchVeteran();
+    Publish(game);
+    player->answerRate = 0;
+    player->coinsFromButterflies = 4;
+    player->matchesAny = 480;
+    mcm->SetActive(ScreenId::Home);
+    EXPECT_FALSE(mcm->IsModalOpen());
+    ++player->matchesAny;
+    mcm->SetActive(ScreenId::Home);
+    game.Tap(c.first);
+    game.Tap(c.second);
+    EXPECT_FALSE(mcm->IsModalOpen());
+    EXPECT_EQ(game.device.openedUrls, c.links);
+    EXPECT_THAT(log, Contains("event: rate answer=" + std::to_string(c.answer)));
+
+    game.Restart();
+    game.PassTitle();
+    EXPECT_EQ(player->answerRate, c.answer);
+    EXPECT_FALSE(mcm->IsModalOpen());
+  }
+}
+
+}  // namespace
+}  // namespace fern

@@ -1,0 +1,283 @@
+#include "battle/job.h"
+#include "meta/cloud_copy.h"
+#include "meta/den.h"
+#include "meta/jobs_log.h"
+#include "meta/player.h"
+#include "meta/settings.h"
+#include "meta/wardrobe.h"
+#include "playtest/finish_battle.h"
+#include "playtest/short_cuts.h"
+#include "shell/creature_renderer.h"
+#include "shell/login_manager.h"
+#include "support/on_screen.h"
+
+namespace fern {
+namespace {
+
+using namespace GameControl;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+const std::string CLOUD_FILE = "cloud/kt_save";
+constexpr double SIGN_IN_SECONDS = 1.5;
+constexpr double LONGER_THAN_THE_WAIT = 55;
+
+// The creatures, the inventory and the jobs, as they would be saved.
+std::vector<std::string> Progress() {
+  GameControl::rand = Random(1);  // The den is saved with random fillers.
+  return {GetDenJson(), GetInventoryJson(), GetJobsLogJson()};
+}
+
+class SignIn : public OnScreen {
+ protected:
+  Driver& game = LaunchVeteran();
+
+  LocalGamesService& Games() { return game.localServices().games; }
+  std::string Cloud() { return game.files().Read(CLOUD_FILE).value_or(""); }
+  bool CloudHoldsTheLiveFigures() {
+    const auto copy = CloudCopy::FromBytes(Cloud().substr(Cloud().find('\n') + 1));
+    return copy && !copy->Conflicts();
+  }
+  bool IsAsking() { return mcm->ModalId() == ScreenId::Save_Game_Conflict; }
+
+  void Connect() {
+    mcm->SetActive(ScreenId::Settings);
+    game.Tap("btn_gp_connect");
+    game.Wait(SIGN_IN_SECONDS);
+  }
+  void Disconnect() {
+    game.Tap("btn_gp_disconnect");
+    game.Tap("btn_yes");
+  }
+  void Choose(const std::string& panel) {
+    game.Tap(panel + "/btn_keep");
+    game.Tap(panel + "/btn_yes");
+    game.Wait(0.5);
+  }
+  // Leaves the player signed out, a coin richer than the cloud copy.
+  void Diverge() {
+    Connect();
+    Disconnect();
+    player->AddCoins(1);
+  }
+  void DeleteProgress() {
+    for (const char* file : {"ktc.sav", "kti.sav", "ktp.sav", "ktj.sav", "kth.sav"}) game.files().Remove(file);
+  }
+  void Win(JobId job) {
+    SpendDailyReward();
+    OpenBattle(game, job);
+    ConcludeBattle(game, true);
+  }
+  // Lets a new player past the agreement and the welcome.
+  void StartAnew() {
+    DeleteProgress();
+    game.files().Remove("kts.sav");
+    game.Restart();
+    game.Wait(1);
+    game.Tap("btn_accept");
+    activeInteractionId = InteractionId::none;
+    game.Wait(1);
+  }
+};
+
+TEST_F(SignIn, BringsTheProgressBackAfterTheFilesAreLost) {
+  Wardrobe::ChangeClothes(Den::HERO);
+  const auto outfit = den->WornClothes(Den::HERO);
+  Connect();
+  EXPECT_THAT(game.VisibleTexts(), Contains("Robin"));
+  Win(JobId::Cold_50);
+  const auto progress = Progress();
+  const ProgressSummary figures = ProgressSummary::Local();
+
+  StartAnew();
+  ASSERT_NE(den->WornClothes(Den::HERO), outfit);
+  Connect();
+  ASSERT_TRUE(IsAsking());
+  EXPECT_EQ(game.Find("pnl_cloud/txt_coins")->Get<Label>()->text(), std::to_string(figures.coins));
+  EXPECT_EQ(game.Find("pnl_local/txt_coins")->Get<Label>()->text(), "0");
+  game.Tap("pnl_local/btn_keep");
+  game.Tap("pnl_local/btn_no");
+  Choose("pnl_cloud");
+  EXPECT_FALSE(mcm->IsModalOpen());
+
+  game.Restart();
+  EXPECT_EQ(Progress(), progress);
+  EXPECT_EQ(ProgressSummary::Local(), figures);
+  EXPECT_EQ(den->WornClothes(Den::HERO), outfit);
+}
+
+TEST_F(SignIn, KeepingTheLocalCopyUploadsItAndNothingDoesBefore) {
+  Diverge();
+  Wardrobe::ChangeClothes(Den::HERO);
+  const std::string before = Cloud();
+  const auto progress = Progress();
+  Connect();
+  SaveToCloud();
+  game.Wait(LONGER_THAN_THE_WAIT);
+  ASSERT_TRUE(IsAsking());
+  EXPECT_EQ(Cloud(), before);
+
+  Choose("pnl_local");
+  EXPECT_EQ(Progress(), progress);
+  EXPECT_TRUE(CloudHoldsTheLiveFigures());
+  player->AddCoins(1);
+  game.Tap("btn_upload");
+  EXPECT_TRUE(CloudHoldsTheLiveFigures());
+
+  StartAnew();
+  Connect();
+  Choose("pnl_cloud");
+  EXPECT_EQ(Progress(), progress) << "the outfit went up with it";
+}
+
+TEST_F(SignIn, ACopyWithTheSameFiguresIsTakenUnaskedAtTheNextStart) {
+  Connect();
+  const auto outfit = den->WornClothes(Den::HERO);
+  Wardrobe::ChangeClothes(Den::HERO);
+  game.Restart();
+  game.Wait(SIGN_IN_SECONDS);
+  EXPECT_FALSE(mcm->IsModalOpen());
+  EXPECT_TRUE(game.Find("btn_play")) << "the title stays";
+  EXPECT_EQ(den->WornClothes(Den::HERO), outfit);
+  // A figure that stood for a discarded creature would take a rank-up's price and lose the rank.
+  EXPECT_EQ(game.Find("go_creature_1")->Get<CreatureRenderer>()->ci, den->FindCreature(Den::HERO));
+
+  game.PassTitle();
+  game.Tap("btn_settings");
+  Disconnect();
+  game.Restart();
+  game.Wait(SIGN_IN_SECONDS);
+  EXPECT_FALSE(Games().IsAuthenticated());
+}
+
+TEST_F(SignIn, ACopyThatWasNotComparedSurvivesAWholeBattle) {
+  Diverge();
+  const std::string whole = Cloud();
+  const std::string stamp = whole.substr(0, whole.find('\n') + 1);
+  std::string badLastText = whole;
+  badLastText.erase(badLastText.size() - 20, 18);
+  const struct {
+    const char* name;
+    Conduct open, read;
+    std::string cloud;
+  } cases[] = {
+      {"opening fails", {.fails = true}, {}, whole},
+      {"reading fails", {}, {.fails = true}, whole},
+      {"late", {}, {.delay = 45}, whole},
+      {"cut short", {}, {}, whole.substr(0, whole.size() / 2)},
+      {"its last text damaged", {}, {}, badLastText},
+      {"no player", {}, {}, stamp + R"({"playerJson":"","denJson":"","inventoryJson":"","jobsLogJson":""})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(game.files().Write(CLOUD_FILE, c.cloud));
+    Games().open = c.open;
+    Games().read = c.read;
+    const auto progress = Progress();
+    const int coins = player->GetCoins();
+    Connect();
+    Games().open = {};
+    game.Wait(LONGER_THAN_THE_WAIT);
+    EXPECT_FALSE(mcm->IsModalOpen());
+    EXPECT_EQ(Progress(), progress);
+    EXPECT_EQ(player->GetCoins(), coins);
+    game.Tap("btn_upload");
+
+    StartBattleOnScreen(JobId::Forest_20);
+    game.FinishBattle();
+    EXPECT_EQ(Cloud(), c.cloud);
+    LoginManager::SignOut();
+    game.Restart();
+    game.PassTitle();
+  }
+}
+
+TEST_F(SignIn, AnUploadOnItsWayDoesNotSlipIntoTheNextSignIn) {
+  Connect();
+  const std::string before = Cloud();
+  Games().open.delay = 5;
+  player->AddCoins(1);
+  game.Tap("btn_upload");
+  Disconnect();
+  Connect();
+  game.Wait(10);
+  EXPECT_TRUE(IsAsking());
+  EXPECT_EQ(Cloud(), before);
+}
+
+TEST_F(SignIn, TheComparisonWaitsForItsOwnScreen) {
+  Diverge();
+  for (const Conduct read : {Conduct{.delay = 5}, Conduct{.fails = true}}) {
+    Games().read = read;
+    Connect();
+    game.Tap("btn_home");
+    Games().read = {};
+    game.Wait(LONGER_THAN_THE_WAIT);
+    EXPECT_FALSE(mcm->IsModalOpen());
+
+    game.Tap("btn_settings");
+    game.Wait(1);
+    ASSERT_TRUE(IsAsking());
+    Choose("pnl_local");
+    Disconnect();
+    player->AddCoins(1);
+  }
+}
+
+TEST_F(SignIn, AConflictAsksWhateverElseIsGoingOnAndTheWelcomeIsDropped) {
+  Connect();
+  const auto progress = Progress();
+  DeleteProgress();
+  game.Restart();
+  game.localServices().updates.download.silent = true;
+  game.localServices().updates.Announce(24);
+  game.Wait(0.3);
+  game.Tap("btn_accept");
+  game.Wait(5);
+  ASSERT_TRUE(IsAsking());
+  EXPECT_EQ(activeInteractionId, InteractionId::Welcome_PrePack);
+
+  Choose("pnl_cloud");
+  EXPECT_FALSE(mcm->IsModalOpen());
+  EXPECT_EQ(activeInteractionId, InteractionId::none);
+  EXPECT_EQ(Progress(), progress);
+}
+
+TEST_F(SignIn, TheWonWindowComesBackWithoutAJobThatTheCloudCopyHasNotReached) {
+  Diverge();
+  const std::string jobs = GetJobsLogJson();
+  Win(JobId::Cold_50);
+  ASSERT_TRUE(game.Find("spr_btn_next"));
+  game.Tap("spr_gp");
+  game.Tap("spr_gp");
+  game.Wait(SIGN_IN_SECONDS);
+  EXPECT_EQ(std::ranges::count(log, "event: btn_gp_connect screen=result_ok"), 1);
+  game.Back();
+  ASSERT_TRUE(IsAsking());
+
+  Choose("pnl_cloud");
+  EXPECT_EQ(mcm->ModalId(), ScreenId::Result_OK);
+  EXPECT_FALSE(game.Find("spr_btn_next"));
+  EXPECT_FALSE(game.Find("spr_gp"));
+  EXPECT_EQ(GetJobsLogJson(), jobs);
+}
+
+TEST_F(SignIn, CanBeTriedAgainAfterAFailure) {
+  Games().signIn.fails = true;
+  Connect();
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({GetString("NO_GP"), GetString("NO_GP_HELP")}));
+  EXPECT_FALSE(settings->gamesServiceActivated);
+  game.Tap(CANVAS_CENTRE);
+  EXPECT_THAT(game.VisibleTexts(), Not(Contains(GetString("NO_GP"))));
+
+  Games().signIn.fails = false;
+  Connect();
+  EXPECT_TRUE(CloudHoldsTheLiveFigures());
+  game.Tap("btn_leaderboards");
+  EXPECT_TRUE(game.Find("leaderboards"));
+  EXPECT_THAT(log, IsSupersetOf({"event: btn_gp_connect screen=settings", "event: btn_show_leaderboards"}));
+}
+
+}  // namespace
+}  // namespace fern
