@@ -37,6 +37,8 @@ TEST_F(Home, TheAgreementComesBackUntilItIsAccepted) {
   game.Wait(1);
   game.Tap("btn_privacy");
   game.Tap("btn_terms");
+  EXPECT_THAT(log, Contains(testing::HasSubstr("/privacy-policy-es.html")));
+  EXPECT_THAT(log, Contains(testing::HasSubstr("/terms-of-use-es.html")));
   game.Tap("btn_decline");
   EXPECT_TRUE(game.device.quitRequested);
   EXPECT_THAT(log,
