@@ -5,8 +5,8 @@
 #include "screens/battle/register_windows.h"
 #include "screens/collection/register_screens.h"
 #include "screens/world/register_screens.h"
-#include "shell/cloud_save_system.h"
 #include "shell/register_shell.h"
+#include "shell/services/cloud_save_system.h"
 #include "shell/shell.h"
 
 namespace fern {

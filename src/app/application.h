@@ -8,9 +8,9 @@
 #include "engine/stage.h"
 #include "engine/window.h"
 #include "platform/local_services.h"
-#include "shell/ads_manager.h"
-#include "shell/platform_online_services.h"
-#include "shell/update_manager.h"
+#include "shell/services/ads_manager.h"
+#include "shell/services/platform_online_services.h"
+#include "shell/services/update_manager.h"
 
 namespace fern {
 

@@ -1,9 +1,9 @@
 #include "app/service_views.h"
 
 #include "core/text.h"
-#include "shell/platform_online_services.h"
-#include "shell/progress_bar.h"
+#include "shell/services/platform_online_services.h"
 #include "shell/shell.h"
+#include "shell/widgets/progress_bar.h"
 
 namespace fern {
 namespace {

@@ -1,13 +1,13 @@
 #include "shell/register_shell.h"
 
-#include "shell/ability_help.h"
-#include "shell/confirm_renderer.h"
-#include "shell/creature_ability_button.h"
-#include "shell/creature_renderer.h"
-#include "shell/pop_in.h"
-#include "shell/progress_bar.h"
-#include "shell/register_home.h"
-#include "shell/register_services.h"
+#include "shell/dialogs/ability_help.h"
+#include "shell/dialogs/confirm_renderer.h"
+#include "shell/home/register_home.h"
+#include "shell/services/register_services.h"
+#include "shell/widgets/creature_ability_button.h"
+#include "shell/widgets/creature_renderer.h"
+#include "shell/widgets/pop_in.h"
+#include "shell/widgets/progress_bar.h"
 
 namespace fern {
 

@@ -6,7 +6,7 @@
 #include "screens/cards.h"
 #include "screens/collection/creature_select.h"
 #include "screens/collection/team_editor.h"
-#include "shell/creature_renderer.h"
+#include "shell/widgets/creature_renderer.h"
 
 namespace fern {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ability_help.h"
+#include "shell/dialogs/ability_help.h"
 
 #include "battle/creature.h"
 #include "catalogue/creatures/card_factory.h"

@@ -1,4 +1,4 @@
-#include "shell/creature_renderer.h"
+#include "shell/widgets/creature_renderer.h"
 
 #include "battle/match3_sim.h"
 #include "bot/battle_bot.h"

@@ -3,9 +3,9 @@
 #include "meta/den.h"
 #include "meta/events.h"
 #include "meta/player.h"
-#include "shell/home_renderer.h"
-#include "shell/interaction_manager.h"
-#include "shell/simple_help.h"
+#include "shell/dialogs/simple_help.h"
+#include "shell/home/home_renderer.h"
+#include "shell/home/interaction_manager.h"
 #include "support/on_screen.h"
 #include "veteran/veteran.h"
 

@@ -6,7 +6,7 @@
 #include "app/application.h"
 #include "engine/problems.h"
 #include "meta/settings.h"
-#include "shell/confirm_renderer.h"
+#include "shell/dialogs/confirm_renderer.h"
 #include "shell/register_shell.h"
 #include "shell/shop_screen.h"
 #include "support/fresh_game.h"

@@ -1,7 +1,7 @@
 #include "meta/settings.h"
 
 #include "meta/player.h"
-#include "shell/date_texts.h"
+#include "shell/services/date_texts.h"
 #include "support/on_screen.h"
 
 namespace fern {

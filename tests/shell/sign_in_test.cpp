@@ -7,8 +7,8 @@
 #include "meta/wardrobe.h"
 #include "playtest/finish_battle.h"
 #include "playtest/short_cuts.h"
-#include "shell/creature_renderer.h"
-#include "shell/login_manager.h"
+#include "shell/services/login_manager.h"
+#include "shell/widgets/creature_renderer.h"
 #include "support/on_screen.h"
 
 namespace fern {

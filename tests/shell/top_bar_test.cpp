@@ -1,5 +1,5 @@
 #include "meta/player.h"
-#include "shell/top_bar_manager.h"
+#include "shell/home/top_bar_manager.h"
 #include "support/on_screen.h"
 
 namespace fern {

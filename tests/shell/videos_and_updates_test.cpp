@@ -1,7 +1,7 @@
 #include "meta/player.h"
 #include "playtest/short_cuts.h"
+#include "shell/services/video_help_renderer.h"
 #include "shell/shop_screen.h"
-#include "shell/video_help_renderer.h"
 #include "support/on_screen.h"
 
 namespace fern {

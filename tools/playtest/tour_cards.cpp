@@ -3,7 +3,7 @@
 #include "playtest/tour.h"
 #include "screens/collection/creature_select.h"
 #include "screens/collection/team_editor.h"
-#include "shell/creature_renderer.h"
+#include "shell/widgets/creature_renderer.h"
 #include "veteran/veteran.h"
 
 namespace fern {

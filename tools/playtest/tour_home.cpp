@@ -1,9 +1,9 @@
 #include "meta/player.h"
 #include "playtest/finish_battle.h"
 #include "playtest/tour.h"
-#include "shell/exit_renderer.h"
-#include "shell/interaction_manager.h"
-#include "shell/simple_help.h"
+#include "shell/dialogs/exit_renderer.h"
+#include "shell/dialogs/simple_help.h"
+#include "shell/home/interaction_manager.h"
 
 namespace fern {
 namespace {

@@ -1,9 +1,9 @@
 #include "meta/player.h"
 #include "playtest/short_cuts.h"
 #include "playtest/tour.h"
-#include "shell/login_manager.h"
-#include "shell/rate_us.h"
-#include "shell/video_help_renderer.h"
+#include "shell/services/login_manager.h"
+#include "shell/services/rate_us.h"
+#include "shell/services/video_help_renderer.h"
 
 namespace fern {
 namespace {

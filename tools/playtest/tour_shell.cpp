@@ -1,5 +1,5 @@
 #include "playtest/tour.h"
-#include "shell/confirm_renderer.h"
+#include "shell/dialogs/confirm_renderer.h"
 
 namespace fern {
 namespace {

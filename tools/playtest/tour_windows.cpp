@@ -8,7 +8,7 @@
 #include "playtest/tour.h"
 #include "screens/battle/opponent_renderer.h"
 #include "screens/battle/unlocked_renderer.h"
-#include "shell/ability_help.h"
+#include "shell/dialogs/ability_help.h"
 
 namespace fern {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/battle/ability_button_manager.h"
 
 #include "meta/player.h"
-#include "shell/ability_help.h"
+#include "shell/dialogs/ability_help.h"
 
 namespace fern {
 

@@ -9,8 +9,8 @@
 #include "screens/battle/ambient_sound.h"
 #include "screens/battle/battle_ending.h"
 #include "screens/battle/initiative_renderer.h"
-#include "shell/flying_coin_renderer.h"
-#include "shell/interaction_manager.h"
+#include "shell/home/interaction_manager.h"
+#include "shell/widgets/flying_coin_renderer.h"
 
 namespace fern {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "catalogue/creatures/assets.h"
 #include "screens/battle/spark_color.h"
-#include "shell/flight_arc.h"
+#include "shell/widgets/flight_arc.h"
 
 namespace fern {
 namespace {

@@ -5,7 +5,7 @@
 #include "catalogue/creatures/animation_factory.h"
 #include "catalogue/creatures/card_factory.h"
 #include "screens/battle/spark_color.h"
-#include "shell/play_anim.h"
+#include "shell/widgets/play_anim.h"
 
 namespace fern {
 namespace {

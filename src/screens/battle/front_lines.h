@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "battle/game.h"
-#include "shell/creature_renderer.h"
+#include "shell/widgets/creature_renderer.h"
 
 namespace fern {
 

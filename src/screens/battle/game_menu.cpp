@@ -2,7 +2,7 @@
 
 #include "meta/game_control.h"
 #include "meta/settings.h"
-#include "shell/exit_renderer.h"
+#include "shell/dialogs/exit_renderer.h"
 
 namespace fern {
 

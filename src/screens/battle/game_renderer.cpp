@@ -2,8 +2,8 @@
 
 #include "meta/game_control.h"
 #include "screens/battle/battle_scene.h"
-#include "shell/exit_renderer.h"
-#include "shell/interaction_manager.h"
+#include "shell/dialogs/exit_renderer.h"
+#include "shell/home/interaction_manager.h"
 
 namespace fern {
 namespace {

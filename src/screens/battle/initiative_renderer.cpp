@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/match3_sim.h"
-#include "shell/creature_picture.h"
+#include "shell/widgets/creature_picture.h"
 
 namespace fern {
 

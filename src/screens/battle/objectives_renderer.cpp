@@ -14,10 +14,10 @@
 #include "screens/battle/two_rows.h"
 #include "screens/collection/creature_slot_renderer.h"
 #include "screens/collection/team_editor.h"
-#include "shell/item_picture.h"
-#include "shell/no_energy_renderer.h"
-#include "shell/simple_help.h"
-#include "shell/stack_down.h"
+#include "shell/dialogs/simple_help.h"
+#include "shell/services/no_energy_renderer.h"
+#include "shell/widgets/item_picture.h"
+#include "shell/widgets/stack_down.h"
 #include "shell/world_screens.h"
 
 namespace fern {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/creature_renderer.h"
+#include "shell/widgets/creature_renderer.h"
 
 namespace fern {
 

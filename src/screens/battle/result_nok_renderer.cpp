@@ -6,7 +6,7 @@
 #include "meta/den.h"
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
-#include "shell/stack_down.h"
+#include "shell/widgets/stack_down.h"
 #include "shell/world_screens.h"
 
 namespace fern {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/battle/result_window.h"
-#include "shell/creature_picture.h"
+#include "shell/widgets/creature_picture.h"
 
 namespace fern {
 

@@ -7,10 +7,10 @@
 #include "meta/settle_battle.h"
 #include "screens/battle/two_rows.h"
 #include "screens/battle/won_window_pieces.h"
-#include "shell/creature_renderer.h"
-#include "shell/item_picture.h"
-#include "shell/login_manager.h"
-#include "shell/stack_down.h"
+#include "shell/services/login_manager.h"
+#include "shell/widgets/creature_renderer.h"
+#include "shell/widgets/item_picture.h"
+#include "shell/widgets/stack_down.h"
 
 namespace fern {
 namespace {

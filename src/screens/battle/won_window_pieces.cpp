@@ -9,7 +9,7 @@
 #include "core/lists.h"
 #include "meta/settle_battle.h"
 #include "screens/battle/result_ok_renderer.h"
-#include "shell/play_anim.h"
+#include "shell/widgets/play_anim.h"
 
 namespace fern {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/image.h"
 #include "meta/rank_up.h"
 #include "meta/wardrobe.h"
-#include "shell/creature_ability_button.h"
-#include "shell/simple_help.h"
-#include "shell/tabs.h"
+#include "shell/dialogs/simple_help.h"
+#include "shell/widgets/creature_ability_button.h"
+#include "shell/widgets/tabs.h"
 
 namespace fern {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "screens/collection/creature_portrait.h"
 #include "screens/collection/rank_up_page.h"
-#include "shell/confirm_renderer.h"
-#include "shell/creature_renderer.h"
+#include "shell/dialogs/confirm_renderer.h"
+#include "shell/widgets/creature_renderer.h"
 
 namespace fern {
 

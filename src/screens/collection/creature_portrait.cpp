@@ -7,7 +7,7 @@
 #include "meta/den.h"
 #include "meta/regions.h"
 #include "meta/wardrobe.h"
-#include "shell/countdown.h"
+#include "shell/widgets/countdown.h"
 
 namespace fern {
 namespace {

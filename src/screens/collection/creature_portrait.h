@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/creature.h"
-#include "shell/creature_picture.h"
-#include "shell/progress_bar.h"
 #include "shell/shell.h"
+#include "shell/widgets/creature_picture.h"
+#include "shell/widgets/progress_bar.h"
 
 namespace fern {
 

@@ -6,9 +6,9 @@
 #include "abilities/ability_type.h"
 #include "catalogue/creatures/set_factory.h"
 #include "core/text.h"
-#include "shell/countdown.h"
-#include "shell/creature_renderer.h"
-#include "shell/light_rays.h"
+#include "shell/widgets/countdown.h"
+#include "shell/widgets/creature_renderer.h"
+#include "shell/widgets/light_rays.h"
 
 namespace fern {
 namespace {

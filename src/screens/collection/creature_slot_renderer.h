@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/creature.h"
-#include "shell/creature_picture.h"
 #include "shell/shell.h"
+#include "shell/widgets/creature_picture.h"
 
 namespace fern {
 

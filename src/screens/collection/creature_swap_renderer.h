@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "screens/collection/creature_slot_renderer.h"
-#include "shell/creature_renderer.h"
+#include "shell/widgets/creature_renderer.h"
 
 namespace fern {
 

@@ -4,8 +4,8 @@
 
 #include "core/lists.h"
 #include "core/text.h"
-#include "shell/item_picture.h"
-#include "shell/tabs.h"
+#include "shell/widgets/item_picture.h"
+#include "shell/widgets/tabs.h"
 #include "shell/world_screens.h"
 
 namespace fern {

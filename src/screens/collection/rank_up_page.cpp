@@ -10,7 +10,7 @@
 #include "meta/jobs_log.h"
 #include "meta/player.h"
 #include "meta/rank_up.h"
-#include "shell/item_picture.h"
+#include "shell/widgets/item_picture.h"
 
 namespace fern {
 namespace {

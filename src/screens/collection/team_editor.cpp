@@ -9,7 +9,7 @@
 #include "meta/regions.h"
 #include "meta/team_changes.h"
 #include "screens/collection/creature_filter.h"
-#include "shell/simple_help.h"
+#include "shell/dialogs/simple_help.h"
 
 namespace fern {
 namespace {

@@ -10,8 +10,8 @@
 #include "screens/world/challenge_texts.h"
 #include "screens/world/challenges_renderer.h"
 #include "screens/world/reward_windows.h"
-#include "shell/countdown.h"
-#include "shell/item_picture.h"
+#include "shell/widgets/countdown.h"
+#include "shell/widgets/item_picture.h"
 
 namespace fern {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/text.h"
 #include "meta/jobs_log.h"
 #include "screens/world/region_renderer.h"
-#include "shell/top_bar_manager.h"
+#include "shell/home/top_bar_manager.h"
 
 namespace fern {
 namespace {

@@ -5,8 +5,8 @@
 #include "core/lists.h"
 #include "meta/jobs_log.h"
 #include "screens/world/path_renderer.h"
-#include "shell/item_picture.h"
-#include "shell/play_anim.h"
+#include "shell/widgets/item_picture.h"
+#include "shell/widgets/play_anim.h"
 
 namespace fern {
 namespace {

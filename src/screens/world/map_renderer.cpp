@@ -6,7 +6,7 @@
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
 #include "meta/regions.h"
-#include "shell/play_anim.h"
+#include "shell/widgets/play_anim.h"
 #include "shell/world_screens.h"
 
 namespace fern {

@@ -6,7 +6,7 @@
 #include "core/text.h"
 #include "meta/den.h"
 #include "screens/collection/creature_slot_renderer.h"
-#include "shell/light_rays.h"
+#include "shell/widgets/light_rays.h"
 
 namespace fern {
 namespace {

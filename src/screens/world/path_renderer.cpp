@@ -7,7 +7,7 @@
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
 #include "screens/world/job_slot_renderer.h"
-#include "shell/play_anim.h"
+#include "shell/widgets/play_anim.h"
 
 namespace fern {
 namespace {

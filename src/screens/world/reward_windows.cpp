@@ -4,8 +4,8 @@
 #include "core/text.h"
 #include "meta/events.h"
 #include "meta/wardrobe.h"
-#include "shell/light_rays.h"
-#include "shell/play_anim.h"
+#include "shell/widgets/light_rays.h"
+#include "shell/widgets/play_anim.h"
 
 namespace fern {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/creature_picture.h"
 #include "shell/shell.h"
+#include "shell/widgets/creature_picture.h"
 
 namespace fern {
 

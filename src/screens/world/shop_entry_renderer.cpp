@@ -7,8 +7,8 @@
 #include "meta/settings.h"
 #include "screens/world/price_tag.h"
 #include "screens/world/shop_renderer.h"
-#include "shell/confirm_renderer.h"
-#include "shell/video_help_renderer.h"
+#include "shell/dialogs/confirm_renderer.h"
+#include "shell/services/video_help_renderer.h"
 #include "shell/world_screens.h"
 
 namespace fern {

@@ -2,8 +2,8 @@
 
 #include "core/text.h"
 #include "screens/world/price_tag.h"
-#include "shell/countdown.h"
-#include "shell/light_rays.h"
+#include "shell/widgets/countdown.h"
+#include "shell/widgets/light_rays.h"
 
 namespace fern {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "meta/events.h"
 #include "meta/regions.h"
-#include "shell/stack_down.h"
+#include "shell/widgets/stack_down.h"
 #include "shell/world_screens.h"
 
 namespace fern {

@@ -6,7 +6,7 @@
 #include "core/text.h"
 #include "meta/challenges.h"
 #include "meta/jobs_log.h"
-#include "shell/item_picture.h"
+#include "shell/widgets/item_picture.h"
 
 namespace fern {
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/match3_sim.h"
 #include "playtest/short_cuts.h"
 #include "screens/battle/initiative_renderer.h"
-#include "shell/creature_renderer.h"
+#include "shell/widgets/creature_renderer.h"
 #include "support/on_screen.h"
 
 namespace fern {

@@ -1,0 +1,68 @@
+#include "shell/dialogs/ability_help.h"
+
+#include <fmt/core.h>
+
+#include "core/text.h"
+#include "shell/widgets/stack_down.h"
+
+namespace fern {
+namespace {
+
+constexpr float EFFECT_SHIFT = 160;  // Makes room for the cost.
+constexpr float TEXT_MARGIN = 44;
+constexpr int BOOST_SPEED_PER_STAR = 5;
+
+}  // namespace
+
+std::string AbilityName(AbilityTypeId typeId) { return GetStringFUC("AB_" + UpperName(typeId)); }
+
+void AbilityHelp::Init(const Ability& a) {
+  aType = AbilityTypeFactory::GetType(a.typeId);
+  img_subject->SetPicture(AbilityTypeFactory::GetAbilitySprite(a));
+  txt_subject->SetText(AbilityName(a.typeId));
+  txt_subject_help->SetText(GetStringFUC("AB_" + UpperName(a.typeId) + "_HELP"));
+  txt_subject_help->size.y = 0;
+  txt_subject_help->size.y = txt_subject_help->TextSize().y + TEXT_MARGIN;
+
+  const bool hasTable = aType.effect != AbilityEffectId::no_progression &&
+                        (aType.HasActivationCost() || aType.HasPicks() || aType.HasNumber());
+  go_pnl_stars->SetShown(hasTable);
+  go_spr_capacitor->SetShown(hasTable && aType.HasActivationCost());
+  go_rows->DestroyChildren();
+  for (int stars = 0; hasTable && stars < std::ssize(aType.number); ++stars) AddRow(stars);
+  StackDown(*pnl_window);
+}
+
+void AbilityHelp::AddRow(int stars) {
+  Node* row = go_rows->Spawn("prefabs/prf_ability_rank");
+  row->drawn = stars % 2 == 0;
+  const std::vector<Node*> icons = row->Need("go_stars")->Children();
+  for (int i = 0; i < stars; ++i) icons[i]->Get<Sprite>()->picture = GameControl::iconsAtlas.Get("star");
+
+  auto* effect = row->Need<Label>("txt_effect");
+  effect->SetText(GetTextEffect(stars));
+  row->Need("go_cost")->SetShown(aType.HasActivationCost());
+  if (!aType.HasActivationCost()) return;
+  row->Need<Label>("txt_cost")->SetNumber(aType.activation[stars]);
+  effect->position.x += EFFECT_SHIFT;
+  effect->size.x -= EFFECT_SHIFT;
+}
+
+std::string AbilityHelp::GetTextEffect(int stars) const {
+  if (!aType.HasNumber() && !aType.HasPicks()) return "";
+  if (aType.HasNumber() && aType.effect == AbilityEffectId::all_abilities) return GetMultipleEffectsString(stars);
+  const int amount = aType.HasNumber() ? aType.number[stars] : aType.nPicks[stars];
+  return fmt::format("{} {}", amount, GetEffectString(amount));
+}
+
+std::string AbilityHelp::GetEffectString(int n) const {
+  if (aType.effect == AbilityEffectId::percent) return "%";
+  return GetString("AB_EF_" + UpperName(aType.effect) + (n == 1 ? "" : "_PLURAL"));
+}
+
+std::string AbilityHelp::GetMultipleEffectsString(int stars) const {
+  return fmt::format("{} {} {} {} {} {}", aType.number[stars], GetString("AT_MP"), stars, GetString("AT_FORCE"),
+                     BOOST_SPEED_PER_STAR * stars, GetString("AT_SPEED"));
+}
+
+}  // namespace fern

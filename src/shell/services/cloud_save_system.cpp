@@ -1,0 +1,132 @@
+#include "shell/services/cloud_save_system.h"
+
+#include <fmt/core.h>
+
+#include "core/log.h"
+#include "meta/settings.h"
+#include "shell/home/home_renderer.h"
+#include "shell/services/save_game_conflict_renderer.h"
+
+namespace fern {
+namespace {
+
+using GameControl::gpCSS;
+
+bool MayUpload() {
+  if (!GPG_CloudSaveSystem::Authenticated()) {
+    Log("Not authenticated!");
+    return false;
+  }
+  if (gpCSS && gpCSS->settled) return true;
+  Log("Not saving to the cloud: its copy has not been compared yet");
+  return false;
+}
+
+// The creatures are only worth a line when the purses agree.
+void LogCreatureCounts(const ProgressSummary& local, const ProgressSummary& cloud) {
+  if (local == cloud || local.coins != cloud.coins || local.gems != cloud.gems) return;
+  Log(fmt::format("nc = {}ncc = {} nu = {}nuc = {} nr = {}nrc = {}", local.commons, cloud.commons, local.uncommons,
+                  cloud.uncommons, local.rares, cloud.rares));
+}
+
+}  // namespace
+
+GPG_CloudSaveSystem& GPG_CloudSaveSystem::Instance() {
+  static const auto instance = std::make_shared<GPG_CloudSaveSystem>();
+  return *instance;
+}
+
+bool GPG_CloudSaveSystem::Authenticated() { return services->games.IsAuthenticated(); }
+
+void GPG_CloudSaveSystem::SaveToCloud() {
+  if (!MayUpload()) return;
+  Log(fmt::format("Saving progress to the cloud... filename: {}", m_saveName));
+  m_saving = true;
+  Open();
+}
+
+void GPG_CloudSaveSystem::LoadFromCloud() {
+  Log("Loading game progress from the cloud");
+  settled = downloaded = readFailed = m_saving = false;
+  Open();
+}
+
+// An answer that comes after its sign-in has ended finds nobody.
+void GPG_CloudSaveSystem::Open() {
+  services->games.OpenSavedGame(m_saveName, [weak = weak_from_this()](auto status, const auto& game) {
+    if (const auto self = weak.lock()) self->SavedGameOpened(status, game);
+  });
+}
+
+void GPG_CloudSaveSystem::SavedGameOpened(SavedGameStatus status, const SavedGameMetadata& game) {
+  Log(fmt::format("c m_saving = {}", m_saving));
+  Log("SavedGameOpened status = " + NameOf(status));
+  if (status != SavedGameStatus::Success) {
+    Log("Error opening game: " + NameOf(status));
+    readFailed = !m_saving;
+    return;
+  }
+  if (m_saving) {
+    // Asked again, since another sign-in may have begun while the game was being opened.
+    if (MayUpload()) services->games.CommitSavedGame(game, CloudCopy::ToBytes(), SavedGameWritten);
+    return;
+  }
+  Log("SaveGameOpened game.LastModifiedTimestamp = " + ToIso8601(game.lastModified));
+  GameControl::settings->lastCloudSaveTime = std::max(game.lastModified, GameControl::MinDate);
+  services->games.ReadSavedGame(game, [weak = weak_from_this()](auto readStatus, const auto& data) {
+    if (const auto self = weak.lock()) self->SavedGameLoaded(readStatus, data);
+  });
+}
+
+void GPG_CloudSaveSystem::SavedGameLoaded(SavedGameStatus status, const std::string& data) {
+  if (status != SavedGameStatus::Success) {
+    Log("Error reading game: " + NameOf(status));
+    readFailed = true;
+    return;
+  }
+  Log("SaveGameLoaded, success=" + NameOf(status));
+  downloaded = true;
+  downloadedData = data;
+  Log(data.empty() ? "SavedGameLoaded, no hay datos"
+                   : fmt::format("copiados datos a downloadedData, downloadedData.length={}", data.size()));
+}
+
+void GPG_CloudSaveSystem::SavedGameWritten(SavedGameStatus status, const SavedGameMetadata& game) {
+  Log(status == SavedGameStatus::Success ? "Game " + game.description + " written"
+                                         : "Error saving game: " + NameOf(status));
+}
+
+void GPG_CloudSaveSystem::ProcessCloudData() {
+  conflict = false;
+  if (downloadedData.empty()) {
+    Log("ProcessCloudData No data saved to the cloud yet...");
+    KeepLocalCopy();
+    Log("ProcessCloudData saved to cloud local copy");
+  } else if (const std::optional<CloudCopy> sg = CloudCopy::FromBytes(downloadedData)) {
+    Compare(*sg);
+  }
+  GameControl::LoadChallenges();
+}
+
+void GPG_CloudSaveSystem::Compare(const CloudCopy& sg) {
+  conflict = sg.Conflicts();
+  LogCreatureCounts(ProgressSummary::Local(), sg.Summary());
+  Log(fmt::format("conflict = {}", conflict));
+  if (!conflict) return LoadSavedGame(sg);
+  mcm->CloseModal();
+  mcm->ShowModal<SaveGameConflictRenderer>(ScreenId::Save_Game_Conflict)->Init(sg);
+}
+
+void GPG_CloudSaveSystem::LoadSavedGame(const CloudCopy& savedGameData) {
+  savedGameData.Take();
+  settled = true;
+  // Even under the title, or the figures would stand for creatures that are no longer the player's.
+  mcm->Get<HomeRenderer>(ScreenId::Home)->ShowRecords();
+}
+
+void GPG_CloudSaveSystem::KeepLocalCopy() {
+  settled = true;
+  SaveToCloud();
+}
+
+}  // namespace fern

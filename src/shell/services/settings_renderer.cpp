@@ -1,0 +1,92 @@
+#include "shell/services/settings_renderer.h"
+
+#include "core/text.h"
+#include "meta/settings.h"
+#include "shell/services/date_texts.h"
+#include "shell/services/legal_pages.h"
+#include "shell/services/login_manager.h"
+
+namespace fern {
+namespace {
+
+using GameControl::settings;
+
+bool IsLanguage(int index) { return index >= 0 && index < Settings::LANGUAGES; }
+
+}  // namespace
+
+void SettingsRenderer::OnCreate() {
+  OnClick("btn_home", &SettingsRenderer::GoHome);
+  OnClick("btn_previous_language", &SettingsRenderer::PreviousLanguage);
+  OnClick("btn_next_language", &SettingsRenderer::NextLanguage);
+  OnClick("btn_sound", &SettingsRenderer::ToggleSound);
+  OnClick("btn_gp_connect", &SettingsRenderer::GPConnect);
+  OnClick("btn_gp_disconnect", &SettingsRenderer::GPDisconnect);
+  OnClick("btn_yes", &SettingsRenderer::LogoutConfirmYes);
+  OnClick("btn_no", &SettingsRenderer::LogoutConfirmNo);
+  OnClick("btn_leaderboards", &SettingsRenderer::ShowLeaderboards);
+  OnClick("btn_upload", &SettingsRenderer::UploadSaveGameToGP);
+  OnClick("btn_privacy", OpenPrivacyPolicy);
+  OnClick("btn_terms", OpenTermsOfUse);
+  OnClick("btn_email", &SettingsRenderer::SendEmail);
+  txt_version->SetText(std::string("v") + GameControl::version);
+}
+
+void SettingsRenderer::Reset() {
+  txt_language->SetText(ToUpper(LanguagesManager::languages.at(settings->langIdx)));
+  txt_local_save_time->SetText("LOCAL " + DateAndTime(settings->localSaveTime));
+  txt_cloud_save_time->SetText("CLOUD " + DateAndTime(settings->lastCloudSaveTime));
+  const bool signedIn = services->games.IsAuthenticated();
+  pnl_gp_not->SetShown(!signedIn);
+  pnl_gp->SetShown(signedIn);
+  txt_gp_name->SetText(services->games.UserName());
+  UpdateButtons();
+  UpdateSoundsButton();
+}
+
+void SettingsRenderer::UpdateButtons() {
+  btn_previous_language->SetShown(IsLanguage(settings->langIdx - 1));
+  btn_next_language->SetShown(IsLanguage(settings->langIdx + 1));
+}
+
+void SettingsRenderer::UpdateSoundsButton() {
+  btn_sound->picture = GameControl::iconsAtlas.Get(settings->sound ? "btn_sound_on" : "btn_sound_off");
+}
+
+void SettingsRenderer::StepLanguage(int step) {
+  if (!IsLanguage(settings->langIdx + step)) return;
+  settings->langIdx += step;
+  GameControl::SaveSettings();
+  Reset();
+}
+
+void SettingsRenderer::ToggleSound() {
+  GameControl::ToggleSound();
+  UpdateSoundsButton();
+}
+
+void SettingsRenderer::GPConnect() {
+  if (!LoginManager::CanSignIn()) return;
+  services->analytics.LogEvent("btn_gp_connect", "screen", "settings");
+  LoginManager::SignIn(node);
+}
+
+void SettingsRenderer::LogoutConfirmYes() {
+  pnl_confirm_logout->Hide();
+  services->analytics.LogEvent("btn_gp_disconnect");
+  LoginManager::SignOut();
+  Reset();
+}
+
+void SettingsRenderer::ShowLeaderboards() {
+  if (!services->games.IsAuthenticated()) return;
+  services->analytics.LogEvent("btn_show_leaderboards");
+  services->games.ShowLeaderboards();
+}
+
+void SettingsRenderer::SendEmail() {
+  services->analytics.LogEvent("btn", "btn", "settings_email");
+  services->links.OpenSupportMail();
+}
+
+}  // namespace fern

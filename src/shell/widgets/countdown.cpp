@@ -1,0 +1,39 @@
+#include "shell/widgets/countdown.h"
+
+#include <fmt/core.h>
+
+#include "meta/game_control.h"
+
+namespace fern {
+
+std::string TimeLeftInMinutes(Duration left) {
+  left = std::max(left, Duration::zero());
+  const std::string time = fmt::format("{:02}:{:02}", Whole<Hours>(left) % 24, Whole<Minutes>(left) % 60);
+  return left < Days{1} ? time : fmt::format("{}d {}", Whole<Days>(left), time);
+}
+
+std::string TimeLeftInSeconds(Duration left) {
+  left = std::max(left, Duration::zero());
+  return fmt::format("{}:{:02}", TimeLeftInMinutes(left), Whole<Seconds>(left) % 60);
+}
+
+Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format) {
+  while (label) {
+    const Duration left = end - GameControl::Now();
+    label->SetText(format(left));
+    if (left <= Duration::zero()) break;
+    co_await Wait(1);
+  }
+}
+
+Sequence CountDownRest(Ref<Node> badge, Ref<Label> label, Instant end) {
+  while (end > GameControl::Now()) {
+    const int64_t seconds = Whole<Seconds>(end - GameControl::Now());
+    label->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    badge->Show();
+    co_await Wait(1);
+  }
+  badge->Hide();
+}
+
+}  // namespace fern
