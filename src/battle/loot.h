@@ -8,7 +8,7 @@ namespace fern {
 
 struct InventoryItem {
   ItemId itemId = ItemId::None;
-  int category = 0;
+  int category = -1;
   int number = 0;
 
   bool operator==(const InventoryItem&) const = default;

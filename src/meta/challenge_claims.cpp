@@ -25,18 +25,22 @@ void HandOverItems(const Challenge& challenge) {
   InventoryManager::Use({{.itemId = collect.itemIds.front(), .weight = static_cast<float>(collect.needed)}});
 }
 
+Claim AddCoinsReward(int coins) {
+  GameControl::player->AddCoins(coins);
+  GameControl::UpdateTopBar();
+  return {.coins = coins};
+}
+
+Claim AddAnimalReward(CardId cardId) {
+  GameControl::den->AddCreature(cardId);
+  GameControl::SaveDen();
+  return {.cardId = cardId};
+}
+
 // Nothing when the player has the reward already.
 std::optional<Claim> Grant(const GameReward& reward) {
-  if (const auto* coins = std::get_if<RewardCoins>(&reward)) {
-    GameControl::player->AddCoins(coins->coins);
-    GameControl::UpdateTopBar();
-    return Claim{.coins = coins->coins};
-  }
-  if (const auto* card = std::get_if<RewardCard>(&reward)) {
-    GameControl::den->AddCreature(card->cardId);
-    GameControl::SaveDen();
-    return Claim{.cardId = card->cardId};
-  }
+  if (const auto* coins = std::get_if<RewardCoins>(&reward)) return AddCoinsReward(coins->coins);
+  if (const auto* card = std::get_if<RewardCard>(&reward)) return AddAnimalReward(card->cardId);
   if (const auto* clothes = std::get_if<RewardClothes>(&reward)) {
     if (Wardrobe::Give(Den::HERO, clothes->equipmentId)) return Claim{.clothes = clothes->equipmentId};
   }

@@ -21,8 +21,13 @@ bool PayFirstWinOfTheDay() {
   return true;
 }
 
-void PayWin(Game& game) {
-  game.backpack.SaveToInventory();
+void Announce(const char* event, const Job& job) {
+  GameControl::UpdateTopBar();
+  GameControl::Online().LogEvent(event, "scenario", ScenarioName(job));
+}
+
+// Pays a won battle. True when it was the first win of the day.
+bool ResultOK(Game& game) {
   player->AddXp(game.score.xp);
   // The whole team in use learns, those that left the battle included.
   game.leveledUp = GameControl::team->AddGameXp();
@@ -32,6 +37,14 @@ void PayWin(Game& game) {
   if (job.roundsLeft > 0) job.AddCoins(job.roundsLeft * (job.level + 1));
   player->AddCoins(job.coins);
   player->GainEnergy();
+  const bool dailyReward = PayFirstWinOfTheDay();
+  Announce("result_ok", job);
+  return dailyReward;
+}
+
+void ResultNOK(const Job& job) {
+  player->AddCoins(job.coins);
+  Announce("result_nok", job);
 }
 
 // Returns the missions that it opened.
@@ -86,14 +99,12 @@ BattleResult SettleBattle(Game& game) {
 
   BattleResult result = {.won = game.job->IsWon()};
   if (result.won) {
-    PayWin(game);
-    result.dailyReward = PayFirstWinOfTheDay();
+    game.backpack.SaveToInventory();
+    result.dailyReward = ResultOK(game);
     result.unlockedMissions = AdvancePath(*game.job);
   } else {
-    player->AddCoins(game.job->coins);
+    ResultNOK(*game.job);
   }
-  GameControl::UpdateTopBar();
-  GameControl::Online().LogEvent(result.won ? "result_ok" : "result_nok", "scenario", ScenarioName(*game.job));
   Publish();
   return result;
 }

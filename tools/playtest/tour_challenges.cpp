@@ -54,7 +54,7 @@ void AddChallengeStops(Tour& tour) {
   });
   tour.Add("challenges_where", [](Driver& game) {
     for (const auto& challenge : challengesLog->activeChallenges) {
-      if (auto* collect = dynamic_cast<ChallengeCollect*>(challenge.get())) collect->itemIds = {ItemId::apple_red};
+      if (auto* collect = dynamic_cast<ChallengeCollect*>(challenge.get())) collect->itemIds = {ItemId::banana};
     }
     game.Tap("btn_challenges");
     game.Tap("btn_search");

@@ -19,6 +19,8 @@ namespace {
 constexpr float DESCRIPTION_FONT = 56;
 constexpr float RUSSIAN_DESCRIPTION_FONT = 50;
 constexpr float COIN_VOLUME = 0.5f;
+constexpr float PERCH_HEIGHT = 90;
+constexpr float PERCH_SCALE = 0.7f;
 
 // The icons line up to the left of the count, which gives way a little for each.
 constexpr float ICON_STEP = 128;
@@ -104,8 +106,9 @@ void ChallengeSlotRenderer::DrawState() {
   btn_begin->SetShown(claimable || !challenge->started);
   txt_begin->SetText(GetStringFUC(claimable ? "CHAL_BTN_GET_REWARD" : "CHAL_BTN_BEGIN"));
   go_duration->SetShown(!claimable);
-  // The time lies where the button does, and moves up when both are there.
-  go_duration->position.y = challenge->started ? btn_begin->position.y : txt_state->position.y;
+  // The time lies where the button does, and perches on it when both are there.
+  go_duration->position.y = btn_begin->position.y + (challenge->started ? 0 : PERCH_HEIGHT);
+  go_duration->SetScale(challenge->started ? 1 : PERCH_SCALE);
   if (!challenge->started) {
     txt_duration->SetText(ChallengeTexts::Length(*challenge));
   } else if (!claimable) {

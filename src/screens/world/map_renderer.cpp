@@ -76,7 +76,7 @@ void FlagRenderer::Init(MissionId mission, Anim anim_flag, int x, int y) {
   node->name = "flag_" + LowerName(mission);
   node->position = {x, y};
   txt_region->SetText(RegionName(MissionFactory::GetRegionId(mission)));
-  unlocked = MissionFactory::IsActive(mission);
+  unlocked = MissionFactory::IsActive(mission) || GameControl::pruebas;
   node->Get<Button>()->sinks = unlocked;
   if (!unlocked) {
     img_flag->picture = GameControl::iconsAtlas.Get("lock");

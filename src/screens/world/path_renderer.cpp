@@ -71,7 +71,7 @@ JobSlotRenderer* PathRenderer::PlaceButtons(MissionId missionId) {
   for (const JobId jobId : mission.jobsIds) {
     Node* anchor = go_path->Find(fmt::format("go_sce_{:.3}_{:02}", LowerName(missionId), ++place));
     if (!anchor) continue;
-    if (GameControl::jobsLog->Find(jobId)) {
+    if (GameControl::jobsLog->Find(jobId) || GameControl::pruebas) {
       furthest = anchor->Spawn<JobSlotRenderer>("prefabs/prf_btn_path");
       furthest->Init(jobId);
     } else {

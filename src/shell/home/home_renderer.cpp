@@ -38,7 +38,7 @@ void GoTo() {
 
 // With one mission open there is nothing to choose on the map.
 void GoToMap() {
-  if (jobsLog->activeMissions.size() > 1) return GoTo<ScreenId::Map>();
+  if (jobsLog->activeMissions.size() > 1 || GameControl::pruebas) return GoTo<ScreenId::Map>();
   mcm->SetActive<PathScreen>(ScreenId::Path)->Init(RegionId::forest);
 }
 
