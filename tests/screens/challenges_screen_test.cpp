@@ -108,7 +108,9 @@ TEST_F(ChallengesScreen, TheButtonBeginsAChallengeThatHasNotStartedAndPaysNothin
 
 TEST_F(ChallengesScreen, EachKindIsDescribed) {
   LaunchWithoutChallenges();
-  const auto textsOf = [](const Challenge& c) { return ChallengeTexts::Description(c) + "|" + ChallengeTexts::Progress(c); };
+  const auto textsOf = [](const Challenge& c) {
+    return ChallengeTexts::Description(c) + "|" + ChallengeTexts::Progress(c);
+  };
   EXPECT_EQ(textsOf(ChallengeCollectItems({ItemId::chris_cane}, 12)), "Gather 12|0/12");
   EXPECT_EQ(textsOf(ChallengeGetNewAnimals(1, Rarity::any)), "Find 1 new animal|0/1");
   EXPECT_EQ(textsOf(ChallengeGetNewAnimals(4, Rarity::any)), "Find 4 new animals|0/4");
@@ -158,7 +160,7 @@ TEST_F(ChallengesScreen, TheSearchLeadsStraightToTheOnlyRegionThatHasTheItem) {
 
 TEST_F(ChallengesScreen, OtherwiseTheSearchListsTheRegionsUntilTheNextRelease) {
   Driver& game = LaunchWithoutChallenges();
-  OfferToBring(ItemId::banana);
+  OfferToBring(ItemId::carrot);
   OfferToBring(ItemId::lny_coin);
   game.Tap("btn_challenges");
   game.Tap("challenge#1/btn_search");
@@ -173,7 +175,7 @@ TEST_F(ChallengesScreen, OtherwiseTheSearchListsTheRegionsUntilTheNextRelease) {
   EXPECT_TRUE(game.Find("region_line#4"));
   game.Tap("spr_btn_path");
   EXPECT_TRUE(game.IsShowing(ScreenId::Path));
-  EXPECT_THAT(GameControl::pathFilter, ElementsAre(ItemId::banana));
+  EXPECT_THAT(GameControl::pathFilter, ElementsAre(ItemId::carrot));
 }
 
 TEST_F(ChallengesScreen, TheReindeerIsWonOnceForEachClaimAndOfferedAgain) {
@@ -198,6 +200,7 @@ TEST_F(ChallengesScreen, TheReindeerIsWonOnceForEachClaimAndOfferedAgain) {
 
   game.Tap("btn_ok");
   EXPECT_FALSE(mcm->IsModalOpen());
+  game.Swipe({768, 100}, {768, 1500});
   EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"Gather 12", "0/12"}));
   game.Restart();
   EXPECT_EQ(reindeer(), before + 1);

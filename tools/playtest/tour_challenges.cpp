@@ -54,7 +54,7 @@ void AddChallengeStops(Tour& tour) {
   });
   tour.Add("challenges_where", [](Driver& game) {
     for (const auto& challenge : challengesLog->activeChallenges) {
-      if (auto* collect = dynamic_cast<ChallengeCollect*>(challenge.get())) collect->itemIds = {ItemId::banana};
+      if (auto* collect = dynamic_cast<ChallengeCollect*>(challenge.get())) collect->itemIds = {ItemId::carrot};
     }
     game.Tap("btn_challenges");
     game.Tap("btn_search");
