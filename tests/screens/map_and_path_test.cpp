@@ -54,6 +54,16 @@ TEST_F(MapAndPath, AFlagLeadsToItsPathUnlessItIsLocked) {
   EXPECT_EQ(game.audio.music(), "sounds/snd_back_cicadas");
 }
 
+TEST_F(MapAndPath, TheDevelopersSwitchOpensEveryFlagAndJob) {
+  jobsLog->activeMissions = {MissionId::forest};
+  Reach(MissionId::forest, 1);
+  GameControl::pruebas = true;
+  game.Tap("btn_map");
+  game.Tap("flag_swamp");
+  EXPECT_TRUE(game.Find("Swamp_400"));
+  EXPECT_FALSE(game.Find("locked_job"));
+}
+
 TEST_F(MapAndPath, TheCardOpensTheRegionThatItShows) {
   jobsLog->lastJobId = JobId::Cold_50;
   GameControl::activeMissionId = MissionId::jungle;

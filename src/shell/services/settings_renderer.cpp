@@ -1,6 +1,7 @@
 #include "shell/services/settings_renderer.h"
 
 #include "core/text.h"
+#include "meta/player.h"
 #include "meta/settings.h"
 #include "shell/services/date_texts.h"
 #include "shell/services/legal_pages.h"
@@ -12,6 +13,11 @@ namespace {
 using GameControl::settings;
 
 bool IsLanguage(int index) { return index >= 0 && index < Settings::LANGUAGES; }
+
+std::string VersionText() {
+  const std::string version = std::string("v") + GameControl::version;
+  return GameControl::pruebas ? version + " #" + std::to_string(GameControl::player->timesStarted) : version;
+}
 
 }  // namespace
 
@@ -29,10 +35,10 @@ void SettingsRenderer::OnCreate() {
   OnClick("btn_privacy", OpenPrivacyPolicy);
   OnClick("btn_terms", OpenTermsOfUse);
   OnClick("btn_email", &SettingsRenderer::SendEmail);
-  txt_version->SetText(std::string("v") + GameControl::version);
 }
 
 void SettingsRenderer::Reset() {
+  txt_version->SetText(VersionText());
   txt_language->SetText(ToUpper(LanguagesManager::languages.at(settings->langIdx)));
   txt_local_save_time->SetText("LOCAL " + DateAndTime(settings->localSaveTime));
   txt_cloud_save_time->SetText("CLOUD " + DateAndTime(settings->lastCloudSaveTime));
