@@ -47,7 +47,8 @@ std::string InstructionFor(const Ability& ability, int bugsOnBoard) {
     case swap_goo: return ByPicksLeft(ability, {"AB_SWAP_INST_2", "AB_SWAP_INST_1"});
     case swap_columns:
     case swap_adjacent_columns: return ByPicksLeft(ability, {"AB_SWAP_COLUMNS_INST_2", "AB_SWAP_COLUMNS_INST_1"});
-    case swap_rows: return ByPicksLeft(ability, {"AB_SWAP_ROWS_INST_2", "AB_SWAP_ROWS_INST_1"});
+    case swap_rows:
+    case swap_adjacent_rows: return ability.selectedCoords.empty() ? "AB_SWAP_ROWS_INST_1" : "AB_SWAP_ROWS_INST_2";
     case paint: return ability.selectedCoords.empty() ? "AB_PAINT_CHOOSE_1" : "AB_PAINT_CHOOSE_2";
     case headbutt: return "AB_CHOOSE_HEADBUTT";
     case take_bug: return bugsOnBoard > 1 ? "AB_TAKE_BUG_CHOOSE" : "";

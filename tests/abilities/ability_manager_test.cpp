@@ -154,6 +154,16 @@ TEST_F(Abilities, TheInstructionCountsThePicksLeftAndAUseTakesARound) {
   EXPECT_EQ(view.movesLeft, game->job->roundsLeft);
 }
 
+TEST_F(Abilities, AnExchangeOfRowsAsksForEachRow) {
+  for (const Kind kind : {swap_rows, swap_adjacent_rows}) {
+    Start(BOARD);
+    Use(kind);
+    EXPECT_EQ(view.top, "AB_SWAP_ROWS_INST_1") << kind;
+    Tap({0, 0});
+    EXPECT_EQ(view.top, "AB_SWAP_ROWS_INST_2") << kind;
+  }
+}
+
 TEST_F(Abilities, PicksAreWindowCellsOnAScrolledBoard) {
   Start(BOARD, {.screens = 3});
   Use(pick_in_corner);
