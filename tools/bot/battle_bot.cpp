@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bot/aim.h"
 #include "catalogue/creatures/card_factory.h"
 #include "core/lists.h"
 #include "meta/den.h"
@@ -61,10 +62,15 @@ bool BattleBot::Act() {
   if (!flow_.AwaitsMove()) return false;
   CheckBattleAtRest(flow_);
   if (abilities_ && abilities_->MaybeUse()) return true;
-  const auto best = flow_.GetGame().m3ai.ChooseMove();
-  Require(best.has_value(), "a move is awaited, and there is none");
   ++moves_;
-  return flow_.Swap(best->move);
+  return flow_.Swap(ChooseMove());
+}
+
+PossibleMove BattleBot::ChooseMove() const {
+  const Match3Sim& game = flow_.GetGame();
+  const auto hint = game.m3ai.ChooseMove();
+  Require(hint.has_value(), "a move is awaited, and there is none");
+  return aims_ && !game.IsFight() ? *AimedMove(game) : hint->move;
 }
 
 bool BattleBot::PlayToEnd() {

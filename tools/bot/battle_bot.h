@@ -21,6 +21,8 @@ class BattleBot {
 
   // From now on it also uses abilities, as the dice tell it to.
   void UseAbilities(Random& dice) { abilities_.emplace(flow_, dice); }
+  // From now on it plays for the objectives. In a fight the hint does so already.
+  void Aim() { aims_ = true; }
 
   // Gives the command that the battle is waiting for, if there is one. Throws BrokenInvariant.
   bool Act();
@@ -30,7 +32,10 @@ class BattleBot {
   int Moves() const { return moves_; }
 
  private:
+  PossibleMove ChooseMove() const;
+
   BattleFlow& flow_;
+  bool aims_ = false;
   std::optional<AbilityBot> abilities_;
   int moves_ = 0;
 };
