@@ -61,8 +61,9 @@ std::string AnalyticsName(const Challenge& challenge) {
 
 std::vector<std::shared_ptr<Challenge>> Review() {
   challengesLog->CleanChallenges();
-  for (const auto& challenge : challengesLog->activeChallenges) challenge->isNew = false;
-  GameControl::SaveChallenges();
+  bool anyNew = false;
+  for (const auto& challenge : challengesLog->activeChallenges) anyNew |= std::exchange(challenge->isNew, false);
+  if (anyNew) GameControl::SaveChallenges();
   return challengesLog->activeChallenges;
 }
 

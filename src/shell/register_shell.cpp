@@ -8,6 +8,8 @@
 #include "shell/widgets/creature_renderer.h"
 #include "shell/widgets/pop_in.h"
 #include "shell/widgets/progress_bar.h"
+#include "shell/widgets/pager.h"
+#include "shell/widgets/job_kind_button.h"
 
 namespace fern {
 
@@ -15,6 +17,8 @@ void RegisterShell() {
   FERN_REGISTER_COMPONENT(MainCanvasManager);
   FERN_REGISTER_COMPONENT(PopIn);
   FERN_REGISTER_COMPONENT(ProgressBar);
+  FERN_REGISTER_COMPONENT(Pager);
+  FERN_REGISTER_COMPONENT(JobKindButton);
 
   FERN_REGISTER_COMPONENT(CreaturePicture);
   FERN_REGISTER_COMPONENT(CreatureRenderer);

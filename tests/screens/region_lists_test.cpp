@@ -33,9 +33,9 @@ TEST_F(RegionLists, TheRegionScreenCountsPagesButKeepsToTheActiveMission) {
   mcm->SetActive(ScreenId::Region);
   game.Tick();
   game.Swipe({1200, 500}, {700, 500});
-  EXPECT_FALSE(game.Find("btn_previous_region"));
+  EXPECT_FALSE(game.Find("btn_previous_page"));
   game.Swipe({1300, 500}, {250, 500});
-  game.Tap("btn_next_region");
+  game.Tap("btn_next_page");
   EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"3/5", "Savanna"}));
   game.Tap("mission");
   EXPECT_TRUE(mcm->IsActive(ScreenId::Path));

@@ -58,7 +58,6 @@ void ObjectivesRenderer::OnCreate() {
   OnClick("btn_team_change", &ObjectivesRenderer::EditTeam);
   OnClick("btn_harder", &ObjectivesRenderer::Harder);
   OnClick("btn_easier", &ObjectivesRenderer::Easier);
-  OnClick("btn_job_type", &ObjectivesRenderer::ShowJobKindHelp);
 }
 
 void ObjectivesRenderer::Reset() {
@@ -66,7 +65,7 @@ void ObjectivesRenderer::Reset() {
   job = activeJob;
   heading->Show(*job);
   txt_team_region->SetText(GetStringFUC("R_" + UpperName(job->regionId)));
-  ShowJobKind();
+  btn_job_type->Show(job->type);
   ShowDifficulty();
   RefreshTeam();
   ShowItems();
@@ -81,19 +80,6 @@ void ObjectivesRenderer::CleanUp() {
   go_items->DestroyChildren();
   go_needs->DestroyChildren();
 }
-
-void ObjectivesRenderer::ShowJobKind() {
-  using enum JobType;
-  btn_job_type->SetShown(job->type != None);
-  if (job->type == None) return;
-  const bool isFight = job->type == fight_ko || job->type == fight_collect || job->type == fight_tiles;
-  const Picture* kind = iconsAtlas.Get("job_" + LowerName(job->type));
-  btn_job_type->picture = isFight ? iconsAtlas.Get("job_fight") : kind;
-  img_job_subtype->picture = kind;
-  img_job_subtype->SetShown(isFight);
-}
-
-void ObjectivesRenderer::ShowJobKindHelp() { mcm->ShowModal<SimpleHelp>(ScreenId::Help)->Init(job->type); }
 
 void ObjectivesRenderer::ShowDifficulty() {
   const int highestWon = job->jobInfo ? job->jobInfo->maxUnlockedLevel : JobInfo::NOT_WON;

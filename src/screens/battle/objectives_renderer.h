@@ -3,6 +3,7 @@
 #include "meta/den.h"
 #include "screens/battle/job_heading.h"
 #include "shell/battle_screens.h"
+#include "shell/widgets/job_kind_button.h"
 
 namespace fern {
 
@@ -22,8 +23,6 @@ class ObjectivesRenderer : public Screen, public Briefing {
  private:
   void OnCreate() override;
   void OnTick() override;
-  void ShowJobKind();
-  void ShowJobKindHelp();
   void ShowDifficulty();
   void RefreshTeam();
   void ShowItems();
@@ -33,8 +32,7 @@ class ObjectivesRenderer : public Screen, public Briefing {
   JobHeading* heading = node->Get<JobHeading>();
   Label* txt_team = Bind("txt_team");
   Label* txt_team_region = Bind("txt_team_region");
-  Sprite* btn_job_type = Bind("btn_job_type");
-  Sprite* img_job_subtype = Bind("img_job_subtype");
+  JobKindButton* btn_job_type = Bind("btn_job_type");
   Node* btn_harder = Bind("btn_harder");
   Node* btn_easier = Bind("btn_easier");
   Node* img_record = Bind("img_record");

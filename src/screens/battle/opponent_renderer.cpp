@@ -7,6 +7,7 @@
 #include "catalogue/creatures/card_factory.h"
 #include "core/text.h"
 #include "meta/missions.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {
@@ -26,7 +27,7 @@ void OpponentRenderer::Init(CreaturePtr cci) {
   txt_name->SetText(ToUpper(CreatureName(ci->cardId)));
   spr_name_background->color = GameControl::colorDictionary.at(ci->color);
   for (int i = 0; i < go_stars->ChildCount(); ++i) go_stars->Child(i)->SetShown(i < ci->category);
-  txt_level->SetText(fmt::format("{} {}", GetStringFUC("LEVEL"), ci->GetLevel()));
+  txt_level->SetText(LevelText(ci->GetLevel()));
   UpdateBottomPanel();
 }
 

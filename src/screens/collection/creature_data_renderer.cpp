@@ -11,6 +11,7 @@
 #include "shell/dialogs/simple_help.h"
 #include "shell/widgets/creature_ability_button.h"
 #include "shell/widgets/tabs.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {
@@ -33,7 +34,7 @@ void ShowAttribute(Label& label, int value, int base) {
 std::string AgeOf(const CreatureCI& creature) {
   const int days = creature.GetDays();
   if (days <= 0) return fmt::format("{} {}", std::max(0, creature.GetHours()), GetString("HOURS"));
-  return fmt::format("{} {}", days, GetString(days == 1 ? "DAY" : days < 5 ? "DAYS" : "DAYS5"));
+  return DaysText(days);
 }
 
 }  // namespace
@@ -49,9 +50,9 @@ void CreatureDataRenderer::OnCreate() {
   OnClick("go_btn_clothes_change", &CreatureDataRenderer::TapChangeClothes);
   OnClick("go_btn_clothes_info", &CreatureDataRenderer::ClothesHelp);
   OnClick("btn_share", &CreatureDataRenderer::TapShare);
-  OnClick("btn_mp", [] { ShowHelpOn(AttributeId::mp); });
-  OnClick("btn_force", [] { ShowHelpOn(AttributeId::force); });
-  OnClick("btn_speed", [] { ShowHelpOn(AttributeId::speed); });
+  OnClick("btn_mp", &CreatureDataRenderer::TapMP);
+  OnClick("btn_force", &CreatureDataRenderer::tapForce);
+  OnClick("btn_speed", &CreatureDataRenderer::TapSpeed);
   OnClick("go_btn_side", [this] { ShowHelpOn(ci->side); });
   OnClick("go_spr_family", [this] { ShowHelpOn(ci->family); });
 }
@@ -134,10 +135,13 @@ void CreatureDataRenderer::DrawStats() {
 void CreatureDataRenderer::OnTick() {
   const Pointer touch = pointer();
   if (touch.pressed) {
-    clicked = !touch.onWidget && !pnl_clothes_info->IsShownItself();
+    clicked = (!touch.onWidget || ProgressItemRenderer::At(touch.position)) && !pnl_clothes_info->IsShownItself();
     pnl_clothes_info->Hide();
   }
-  if (touch.released && std::exchange(clicked, false)) Swipe(touch.position.x - touch.pressPosition.x);
+  if (!touch.released || !std::exchange(clicked, false)) return;
+  // An unsteady tap on a need has only asked where to find it.
+  if (touch.onWidget && touch.Tapped()) return;
+  Swipe(touch.position.x - touch.pressPosition.x);
 }
 
 void CreatureDataRenderer::Swipe(float distance) {
@@ -147,6 +151,10 @@ void CreatureDataRenderer::Swipe(float distance) {
   if (page == MODE_PROGRESS && IsMaxedOut()) page += step;
   ShowPage(page);
 }
+
+void CreatureDataRenderer::TapMP() { ShowHelpOn(AttributeId::mp); }
+void CreatureDataRenderer::tapForce() { ShowHelpOn(AttributeId::force); }
+void CreatureDataRenderer::TapSpeed() { ShowHelpOn(AttributeId::speed); }
 
 void CreatureDataRenderer::AddStar() {
   if (RankUp::AddStar(*ci)) Redraw(IsMaxedOut() ? MODE_MAIN : MODE_PROGRESS);

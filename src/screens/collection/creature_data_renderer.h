@@ -24,6 +24,10 @@ class CreatureDataRenderer : public Screen, public CreatureViewer, public RankUp
   void ShowProgress() { ShowPage(MODE_PROGRESS); }
   void ShowStats() { ShowPage(MODE_STATS); }
 
+  void TapMP();
+  void tapForce();
+  void TapSpeed();
+
   void AddStar();
   void ButtonProgressGems();
   void InstantAdvance() override;

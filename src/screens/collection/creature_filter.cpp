@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "core/text.h"
 #include "meta/den.h"
-#include "shell/shell.h"
+#include "meta/game_control.h"
 
 namespace fern {
 namespace {
@@ -27,8 +26,6 @@ std::vector<RegionId> HabitatChoices() {
   habitats.insert(habitats.begin(), RegionId::any);
   return habitats;
 }
-
-const Picture* HabitatIcon(RegionId habitat) { return GameControl::iconsAtlas.Get("region_" + LowerName(habitat)); }
 
 std::set<ColorId> CreatureFilter::AllColors() {
   std::set<ColorId> colors;

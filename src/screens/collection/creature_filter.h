@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "battle/creature.h"
-#include "engine/picture.h"
 
 namespace fern {
 
 // What a habitat button cycles through: `RegionId::any`, then the habitats of the player's creatures.
 std::vector<RegionId> HabitatChoices();
-const Picture* HabitatIcon(RegionId habitat);
 
 // Which of the player's creatures the collection lists, and in what order.
 struct CreatureFilter {

@@ -8,6 +8,8 @@
 #include "meta/regions.h"
 #include "meta/wardrobe.h"
 #include "shell/widgets/countdown.h"
+#include "shell/widgets/icons.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {
@@ -52,9 +54,9 @@ void CreaturePortrait::ShowClothes(CardId cardId) {
 void CreaturePortrait::ShowEmblems(const CreatureCI& ci) {
   txt_name->SetText(ToUpper(OwnName(ci.cardId)));
   pnl_creature_color->color = GameControl::colorDictionary.at(ci.color);
-  img_region->picture = iconsAtlas.Get("region_" + LowerName(ci.regionId));
-  go_spr_family->picture = iconsAtlas.Get("family_" + LowerName(ci.family));
-  go_btn_side->picture = iconsAtlas.Get("side_" + LowerName(ci.side));
+  img_region->picture = RegionIcon(ci.regionId);
+  go_spr_family->picture = FamilyIcon(ci.family);
+  go_btn_side->picture = SideIcon(ci.side);
   go_btn_side->SetShown(ci.side != PositionId::center);
 
   go_traits->DestroyChildren();
@@ -67,16 +69,14 @@ void CreaturePortrait::ShowGrowth(const CreatureCI& ci) {
   for (int star = 0; star < go_stars->ChildCount(); ++star) go_stars->Child(star)->SetShown(star < ci.category);
 
   const bool owned = ci.faction == Faction::Player;
-  const bool hasNextStar = owned && ci.category < CreatureCI::MAX_STARS;
   go_copies->SetShown(owned);
-  go_btn_arrow->SetShown(hasNextStar);
-  txt_number->SetText(hasNextStar ? fmt::format("{}/{}", ci.times, ci.progressCopiesNeeded[ci.category])
-                                  : std::to_string(ci.times));
+  go_btn_arrow->SetShown(ci.category < CreatureCI::MAX_STARS);
+  txt_number->SetText(CopiesText(ci));
 
   const int level = ci.GetLevel();
   const int gained = ci.xp - CreatureCI::NeededXpForLevel(level);
   const int width = CreatureCI::XpWidth(level);
-  lbl_level->SetText(fmt::format("{} {}", GetStringFUC("LEVEL"), level));
+  lbl_level->SetText(LevelText(level));
   img_xp_bar->node->SetShown(owned);
   img_xp_bar->SetShare(static_cast<float>(gained) / static_cast<float>(width));
   txt_xp->SetText(fmt::format("XP {}/{}", gained, width));

@@ -9,11 +9,11 @@
 #include "shell/widgets/countdown.h"
 #include "shell/widgets/creature_renderer.h"
 #include "shell/widgets/light_rays.h"
+#include "shell/widgets/icons.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {
-
-using GameControl::iconsAtlas;
 
 constexpr float ART_SCALE = 1.2f;
 constexpr float DEALT_ART_SCALE = 1;
@@ -71,20 +71,18 @@ void CreatureSlot_Renderer::ShowFrame() {
     spr_card_bottom->color = shade->second;
   }
   const int level = ci->GetLevel();
-  txt_level->SetText(level > 0 ? fmt::format("{} {}", GetStringFUC("LEVEL"), level) : "");
+  txt_level->SetText(level > 0 ? LevelText(level) : "");
 }
 
 void CreatureSlot_Renderer::ShowIcons() {
-  spr_side->picture = ci->side == PositionId::center ? nullptr : iconsAtlas.Get("side_" + LowerName(ci->side));
-  spr_region->picture = iconsAtlas.Get("region_" + LowerName(ci->regionId));
+  spr_side->picture = ci->side == PositionId::center ? nullptr : SideIcon(ci->side);
+  spr_region->picture = RegionIcon(ci->regionId);
   for (int star = 0; star < ci->category; ++star) go_stars->Spawn("prefabs/prf_card_star");
 }
 
 void CreatureSlot_Renderer::ShowCopies() {
   go_owned->Show();
-  text_owned->SetText(ci->category < CreatureCI::MAX_STARS
-                          ? fmt::format("{}/{}", ci->times, ci->progressCopiesNeeded[ci->category])
-                          : std::to_string(ci->times));
+  text_owned->SetText(CopiesText(*ci));
 }
 
 void CreatureSlot_Renderer::ShowAbilities() {

@@ -1,22 +1,24 @@
 #include "screens/collection/creatures_renderer.h"
 
-#include <fmt/core.h>
-
 #include <span>
 
 #include "core/lists.h"
 #include "screens/collection/filter_windows.h"
+#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {
 
 using Slot = CreatureSlot_Renderer;
 
+constexpr int COLUMNS = 3;
 constexpr float PAGE_SWIPE = 100;
-constexpr float FILTER_FONT = 42;
-constexpr float RUSSIAN_FILTER_FONT = 36;
+constexpr float FILTER_FONT = 56;
+constexpr float RUSSIAN_FILTER_FONT = 48;
 
 }  // namespace
+
+int ColumnsForShape(int usual) { return mcm->sar >= 0.75f ? usual + 1 : mcm->sar < 0.5f ? usual - 1 : usual; }
 
 void CreaturesRenderer::OnCreate() {
   OnClick("btn_home", &CreaturesRenderer::GoHome);
@@ -26,7 +28,7 @@ void CreaturesRenderer::OnCreate() {
   OnClick("btn_habitat", &CreaturesRenderer::ChangeHabitatFilter);
   OnClick("btn_species", &CreaturesRenderer::ShowSpeciesFilter);
   OnClick("btn_order", &CreaturesRenderer::ShowOrderWindow);
-  go_grid->columns = cols = mcm->sar >= 0.75f ? 4 : mcm->sar < 0.5f ? 2 : 3;
+  go_grid->columns = cols = ColumnsForShape(COLUMNS);
 }
 
 void CreaturesRenderer::Reset() {
@@ -56,15 +58,8 @@ void CreaturesRenderer::RefreshCreatures(int page_number) {
   RefreshNotice();
 }
 
-void CreaturesRenderer::RefreshPageButtons() {
-  btn_previous_page->SetShown(nPage > 0);
-  btn_next_page->SetShown(nPage + 1 < nPages);
-  go_page->SetShown(nPages > 1);
-  txt_page->SetText(fmt::format("{}/{}", nPage + 1, nPages));
-}
-
 void CreaturesRenderer::RefreshNotice() {
-  spr_habitat->picture = HabitatIcon(filter.habitat);
+  spr_habitat->picture = RegionIcon(filter.habitat);
   const std::string_view key = filter.Notice();
   go_notice->SetShown(!key.empty());
   if (!key.empty()) txt_showing->SetKey(key, LetterCase::FirstUpper);

@@ -2,8 +2,12 @@
 
 #include "screens/collection/creature_filter.h"
 #include "screens/collection/creature_slot_renderer.h"
+#include "shell/widgets/pager.h"
 
 namespace fern {
+
+// One column more than usual in a 3:4 window, and one fewer in a narrow one.
+int ColumnsForShape(int usual);
 
 // The collection: the player's cards, page by page. Its page, order and filters last as long as the game runs, except
 // that every visit begins with all families.
@@ -30,16 +34,13 @@ class CreaturesRenderer : public Screen {
   void OnCreate() override;
   void OnHide() override { selectedCreature = nullptr; }
   void OnTick() override;
-  void RefreshPageButtons();
+  void RefreshPageButtons() { pager->Show(nPage, nPages); }
   void RefreshNotice();
   void DestroySlots() { go_grid->DestroyChildren(); }
 
   GridLayout* go_grid = Bind("go_grid");
-  Node* btn_previous_page = Bind("btn_previous_page");
-  Node* btn_next_page = Bind("btn_next_page");
-  Node* go_page = Bind("go_page");
+  Pager* pager = Bind("pager");
   Node* go_notice = Bind("go_notice");
-  Label* txt_page = Bind("txt_page");
   Label* txt_showing = Bind("txt_showing");
   Sprite* spr_habitat = Bind("spr_habitat");
 

@@ -3,10 +3,12 @@
 #include "core/text.h"
 #include "meta/den.h"
 #include "screens/collection/creatures_renderer.h"
+#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {
 
+constexpr int SPECIES_COLUMNS = 5;
 constexpr Color SPECIES_ON{10, 10, 200, 255};
 constexpr Color SPECIES_OFF{40, 40, 40, 255};
 constexpr Color PORTRAIT_OFF{150, 150, 150, 255};
@@ -62,7 +64,7 @@ void FilterColor::close() {
 void SpeciesButtonRenderer::Init(CreatureFamily family) {
   species = family;
   node->name = "btn_" + LowerName(family);
-  img_family->picture = GameControl::iconsAtlas.Get("family_" + LowerName(family));
+  img_family->picture = FamilyIcon(family);
 }
 
 void SpeciesButtonRenderer::SetActive(bool active) {
@@ -77,7 +79,7 @@ void FilterSpecies::OnCreate() {
   OnClick("btn_all", &FilterSpecies::SelectAll);
   OnClick("btn_ok", &FilterSpecies::Close);
   OnClick("btn_close", &FilterSpecies::Close);
-  pnl_species->columns = mcm->sar >= 0.75f ? 6 : mcm->sar < 0.5f ? 4 : 5;
+  pnl_species->columns = ColumnsForShape(SPECIES_COLUMNS);
 }
 
 void FilterSpecies::Init(std::set<CreatureFamily> selected) {

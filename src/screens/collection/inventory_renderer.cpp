@@ -2,17 +2,22 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "core/lists.h"
 #include "core/text.h"
 #include "shell/widgets/item_picture.h"
 #include "shell/widgets/tabs.h"
 #include "shell/world_screens.h"
+#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {
 
 constexpr float SWIPE_DISTANCE = 40;
 constexpr float NARROW_SAR = 0.5f;
+// In the order of their buttons.
+constexpr std::array TABS{MenuOption::InvItems, MenuOption::InvPacks, MenuOption::InvTokens, MenuOption::InvBugs};
 
 // At most two decimals, and none that is a trailing zero.
 std::string WeightText(float weight) {
@@ -43,7 +48,7 @@ void InventorySlot_View::Init(const InventoryItem& bug) {
 void InventorySlot_View::Init(const InventoryToken& token) {
   const char rarity = std::to_string(token.rarity).front();
   spr_item->picture = GameControl::itemsAtlas.Get(fmt::format("token_{}_{}", LowerName(token.type), rarity));
-  spr_top->picture = GameControl::iconsAtlas.Get("family_" + LowerName(token.family));
+  spr_top->picture = FamilyIcon(token.family);
   txt_owned->SetNumber(token.number);
 }
 
@@ -56,12 +61,12 @@ void InventorySlot_View::Init(const PackStack& pack) {
 
 void InventoryRenderer::OnCreate() {
   OnClick("btn_home", &InventoryRenderer::GoHome);
-  OnClick("btn_items", [this] { ShowTab(Tab::InvItems); });
-  OnClick("btn_packs", [this] { ShowTab(Tab::InvPacks); });
-  OnClick("btn_tokens", [this] { ShowTab(Tab::InvTokens); });
-  OnClick("btn_bugs", [this] { ShowTab(Tab::InvBugs); });
-  OnClick("btn_previous_page", [this] { TurnPage(-1); });
-  OnClick("btn_next_page", [this] { TurnPage(1); });
+  OnClick("btn_items", &InventoryRenderer::ShowItems);
+  OnClick("btn_packs", &InventoryRenderer::ShowPacks);
+  OnClick("btn_tokens", &InventoryRenderer::ShowTokens);
+  OnClick("btn_bugs", &InventoryRenderer::ShowBugs);
+  OnClick("btn_previous_page", &InventoryRenderer::previousPage);
+  OnClick("btn_next_page", &InventoryRenderer::nextPage);
 }
 
 void InventoryRenderer::Reset() {
@@ -70,7 +75,7 @@ void InventoryRenderer::Reset() {
   go_grid->columns = cols;
   maxItemsPage = rows * cols;
   // Whoever has just opened a pack is likely to want the next one.
-  selectedOption = std::exchange(openingPack_, false) ? Tab::InvPacks : Tab::InvItems;
+  selectedOption = std::exchange(openingPack_, false) ? MenuOption::InvPacks : MenuOption::InvItems;
   nPage = 0;
   FillSlots();
 }
@@ -80,7 +85,7 @@ void InventoryRenderer::OpenPack(PackId packId) {
   OpenPacks({packId}, ScreenId::Inventory);
 }
 
-void InventoryRenderer::ShowTab(Tab tab) {
+void InventoryRenderer::ShowTab(MenuOption tab) {
   if (tab == selectedOption) return;
   selectedOption = tab;
   nPage = 0;
@@ -107,26 +112,21 @@ void InventoryRenderer::FillSlots(const std::vector<Stack>& stacks) {
   for (int k = nPage * maxItemsPage; k < end; ++k) {
     go_grid->Spawn<InventorySlot_View>("prefabs/prf_inventory_slot")->Init(stacks[k]);
   }
+  // Empty pockets fill the page up, so that a few things do not lie on a bare sheet.
+  while (!stacks.empty() && go_grid->ChildCount() < maxItemsPage) go_grid->Spawn("prefabs/prf_inventory_pocket");
   nPages = (Count(stacks) + maxItemsPage - 1) / maxItemsPage;
 }
 
 void InventoryRenderer::FillSlots() {
   const Inventory& inventory = *GameControl::inventory;
   switch (selectedOption) {
-    case Tab::InvItems: FillSlots(LargestFirst(inventory.items, &InventoryMaterial::weight)); break;
-    case Tab::InvPacks: FillSlots(inventory.packs); break;
-    case Tab::InvTokens: FillSlots(inventory.tokens); break;
-    case Tab::InvBugs: FillSlots(LargestFirst(inventory.bugs, &InventoryItem::number)); break;
+    case MenuOption::InvPacks: FillSlots(inventory.packs); break;
+    case MenuOption::InvTokens: FillSlots(inventory.tokens); break;
+    case MenuOption::InvBugs: FillSlots(LargestFirst(inventory.bugs, &InventoryItem::number)); break;
+    default: FillSlots(LargestFirst(inventory.items, &InventoryMaterial::weight)); break;
   }
-  SelectTab(*go_tabs, static_cast<int>(selectedOption));
+  SelectTab(*go_tabs, static_cast<int>(std::ranges::find(TABS, selectedOption) - TABS.begin()));
   UpdatePageButtons();
-}
-
-void InventoryRenderer::UpdatePageButtons() {
-  go_page->SetShown(nPages > 1);
-  txt_page->SetText(fmt::format("{}/{}", nPage + 1, nPages));
-  btn_previous_page->SetShown(nPage > 0);
-  btn_next_page->SetShown(nPage < nPages - 1);
 }
 
 }  // namespace fern

@@ -2,6 +2,8 @@
 
 #include "meta/inventory.h"
 #include "shell/shell.h"
+#include "shell/widgets/pager.h"
+#include "shell/menu_option.h"
 
 namespace fern {
 
@@ -25,34 +27,34 @@ class InventorySlot_View : public Component {
 class InventoryRenderer : public Screen {
  public:
   void Reset() override;
+  void ShowItems() { ShowTab(MenuOption::InvItems); }
+  void ShowPacks() { ShowTab(MenuOption::InvPacks); }
+  void ShowTokens() { ShowTab(MenuOption::InvTokens); }
+  void ShowBugs() { ShowTab(MenuOption::InvBugs); }
+  void previousPage() { TurnPage(-1); }
+  void nextPage() { TurnPage(1); }
   void OpenPack(PackId packId);
   void GoHome() { mcm->SetActive(ScreenId::Home); }
 
  private:
-  // In the order of their buttons.
-  enum class Tab { InvItems, InvPacks, InvTokens, InvBugs };
-
   void OnCreate() override;
   void OnHide() override { DestroySlots(); }
   void OnTick() override;
 
-  void ShowTab(Tab tab);
+  void ShowTab(MenuOption tab);
   void TurnPage(int step);
   void FillSlots();
   template <class Stack>
   void FillSlots(const std::vector<Stack>& stacks);
-  void UpdatePageButtons();
+  void UpdatePageButtons() { pager->Show(nPage, nPages); }
   void DestroySlots() { go_grid->DestroyChildren(); }
 
   GridLayout* go_grid = Bind("go_grid");
   Node* go_tabs = Bind("go_tabs");
-  Node* btn_previous_page = Bind("btn_previous_page");
-  Node* btn_next_page = Bind("btn_next_page");
-  Node* go_page = Bind("go_page");
-  Label* txt_page = Bind("txt_page");
+  Pager* pager = Bind("pager");
   Node* go_none = Bind("go_none");
 
-  Tab selectedOption = Tab::InvItems;
+  MenuOption selectedOption = MenuOption::InvItems;
   int maxItemsPage = 0;
   int nPage = 0;
   int nPages = 0;

@@ -5,16 +5,17 @@
 #include "catalogue/creatures/assets.h"
 #include "catalogue/creatures/card_factory.h"
 #include "catalogue/creatures/set_factory.h"
-#include "core/text.h"
 #include "meta/inventory.h"
 #include "meta/jobs_log.h"
 #include "meta/player.h"
 #include "meta/rank_up.h"
 #include "shell/widgets/item_picture.h"
+#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {
 
+constexpr int ANY_CATEGORY = -1;
 constexpr std::string_view ROW = "prefabs/prf_progress_item";
 
 void ShowNeed(Label& label, std::string_view text, bool met) {
@@ -29,10 +30,16 @@ void ShowOwnedOfNeeded(Label& label, Amount owned, Amount needed) {
 
 }  // namespace
 
+ProgressItemRenderer* ProgressItemRenderer::At(Vec2 world) {
+  Node* widget = Stage::Current().WidgetAt(world);
+  return widget ? widget->TryGet<ProgressItemRenderer>() : nullptr;
+}
+
 void ProgressItemRenderer::Init(ItemId item, float number) {
   itemId = item;
   go_spr_progress_item->picture = ItemPicture(item);
-  ShowOwnedOfNeeded(*txt_number, RankUp::AmountOwned(item), number);
+  const float owned = RankUp::AmountOwned(item);
+  ShowOwnedOfNeeded(*txt_number, owned > 0 ? owned : InventoryManager::GetWeight(item, ANY_CATEGORY), number);
 }
 
 void ProgressItemRenderer::InitFamilyToken(CreatureFamily tokenFamily, int rarity, int number) {
@@ -40,7 +47,7 @@ void ProgressItemRenderer::InitFamilyToken(CreatureFamily tokenFamily, int rarit
   family = tokenFamily;
   const bool hasRim = rarity >= CardFactory::RARITY_UNCOMMON && rarity <= CardFactory::RARITY_LEGENDARY;
   go_spr_progress_item->picture = GameControl::itemsAtlas.Get(fmt::format("token_family_{}", hasRim ? rarity : 0));
-  spr_top_layer->picture = GameControl::iconsAtlas.Get("family_" + LowerName(family));
+  spr_top_layer->picture = FamilyIcon(family);
   ShowOwnedOfNeeded(*txt_number, InventoryManager::GetTokenCount(family, rarity), number);
 }
 
@@ -94,9 +101,7 @@ void RankUpPage::DrawGems(const CreatureCI& ci) {
 
 void RankUpPage::OnTick() {
   const Pointer touch = pointer();
-  if (!touch.released) return;
-  Node* widget = Stage::Current().WidgetAt(touch.position);
-  if (!widget || !widget->TryGet<ProgressItemRenderer>()) CloseWherePanel();
+  if (touch.released && !ProgressItemRenderer::At(touch.position)) CloseWherePanel();
 }
 
 }  // namespace fern

@@ -8,6 +8,9 @@ namespace fern {
 // A material or a family token that the next star needs: "prefabs/prf_progress_item". A tap asks where to find it.
 class ProgressItemRenderer : public Component {
  public:
+  // The row at a world point, or null.
+  static ProgressItemRenderer* At(Vec2 world);
+
   void Init(ItemId item, float number);
   void InitFamilyToken(CreatureFamily tokenFamily, int rarity, int number);
   void ShowWhere();

@@ -9,7 +9,7 @@
 #include "meta/regions.h"
 #include "meta/team_changes.h"
 #include "screens/collection/creature_filter.h"
-#include "shell/dialogs/simple_help.h"
+#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {
@@ -25,16 +25,11 @@ constexpr Vec2 PLACES[Team::MAX_SIZE] = {{-1, -480}, {0, -292}, {1, -480}, {-0.8
 
 float FlankDistance() { return mcm->width * (mcm->IsTablet() ? 0.3f : mcm->sar < 0.5f ? 0.196f : 0.22f); }
 
-bool IsFight(JobType type) {
-  return type == JobType::fight_ko || type == JobType::fight_collect || type == JobType::fight_tiles;
-}
-
 }  // namespace
 
 void TeamEditor::OnCreate() {
   OnClick("btn_back", &TeamEditor::Close);
   OnClick("btn_region_filter", &TeamEditor::ChangeRegionFilter);
-  OnClick("btn_job_type", &TeamEditor::ShowHelp);
   strip.pitch = CREATURE_WIDTH + SEPARATION_X;
   for (int position = 0; position < Team::MAX_SIZE; ++position) {
     Slot* slot = go_team->Spawn<Slot>(Slot::PREFAB, PLACES[position] * Vec2{FlankDistance(), 1});
@@ -62,21 +57,16 @@ void TeamEditor::Init(const Job& job) {
 }
 
 void TeamEditor::ShowJob(const Job& job) {
-  jobType = job.type;
   spr_set->picture = iconsAtlas.Get("region_" + LowerName(job.missionId));
   txt_number->SetNumber(job.number);
-  btn_job_type->SetShown(jobType != JobType::None);
-  if (jobType == JobType::None) return;
-  const Picture* kind = iconsAtlas.Get("job_" + LowerName(jobType));
-  btn_job_type->picture = IsFight(jobType) ? iconsAtlas.Get("job_fight") : kind;
-  img_job_subtype->picture = IsFight(jobType) ? kind : nullptr;
+  btn_job_type->Show(job.type);
 }
 
 void TeamEditor::RefreshAll(bool refreshTeam, bool refreshCreaturesPool) {
   const std::vector<CreaturePtr> creatures = TeamChanges::Candidates(regions[filterRegionIdx]);
   team = den->GetDefaultTeam();
   maxRelativeSize = MaxRelativeSize(creatures, MaxRelativeSize(team.creatures, maxRelativeSize));
-  img_region->picture = HabitatIcon(regions[filterRegionIdx]);
+  img_region->picture = RegionIcon(regions[filterRegionIdx]);
   if (refreshTeam) RefreshTeam();
   if (refreshCreaturesPool) RefreshCandidates(creatures);
   UpdateTeamValues();
@@ -104,7 +94,15 @@ void TeamEditor::RefreshCandidates(const std::vector<CreaturePtr>& creatures) {
     slots.emplace_back(slot);
   }
   strip.SetCount(Count(slots));
+  txt_none->SetShown(slots.empty());
   RedrawSlots();
+}
+
+void TeamEditor::RedrawSlots() {
+  strip.Place(slots);
+  const Rect visible = Stage::Current().visible();
+  spr_more_left->SetShown(!slots.empty() && slots.front()->node->WorldPosition().x < visible.min.x + CREATURE_WIDTH / 2);
+  spr_more_right->SetShown(!slots.empty() && slots.back()->node->WorldPosition().x > visible.max.x - CREATURE_WIDTH / 2);
 }
 
 void TeamEditor::UpdateTeamValues() {
@@ -120,8 +118,6 @@ void TeamEditor::ChangeRegionFilter() {
   strip.Rewind();
   RefreshAll(false, true);
 }
-
-void TeamEditor::ShowHelp() { mcm->ShowModal<SimpleHelp>(ScreenId::Help)->Init(jobType); }
 
 void TeamEditor::Close() {
   editing_ = false;

@@ -7,6 +7,7 @@
 #include "battle/team.h"
 #include "screens/collection/card_strip.h"
 #include "screens/collection/creature_slot_renderer.h"
+#include "shell/widgets/job_kind_button.h"
 
 namespace fern {
 
@@ -17,7 +18,6 @@ class TeamEditor : public Screen {
   void Init(const Job& job);
 
   void ChangeRegionFilter();
-  void ShowHelp();
   void Close();
 
  private:
@@ -34,7 +34,7 @@ class TeamEditor : public Screen {
   void RefreshTeam();
   void RefreshCandidates(const std::vector<CreaturePtr>& creatures);
   void UpdateTeamValues();
-  void RedrawSlots() { strip.Place(slots); }
+  void RedrawSlots();
   void DestroySlots() { DestroyAll(slots); }
 
   void Press(Vec2 point);
@@ -52,8 +52,10 @@ class TeamEditor : public Screen {
   Node* go_targets = Bind("go_targets");
   Sprite* spr_set = Bind("spr_set");
   Sprite* img_region = Bind("img_region");
-  Sprite* btn_job_type = Bind("btn_job_type");
-  Sprite* img_job_subtype = Bind("img_job_subtype");
+  JobKindButton* btn_job_type = Bind("btn_job_type");
+  Node* spr_more_left = Bind("spr_more_left");
+  Node* spr_more_right = Bind("spr_more_right");
+  Node* txt_none = Bind("txt_none");
   Label* txt_number = Bind("txt_number");
   Label* txt_mp = Bind("txt_mp");
   Label* txt_force = Bind("txt_force");
@@ -64,7 +66,6 @@ class TeamEditor : public Screen {
   CardStrip strip;
   Team team;
   float maxRelativeSize = 0;
-  JobType jobType = JobType::None;
   std::vector<RegionId> regions;
   int filterRegionIdx = 0;
   bool editing_ = false;

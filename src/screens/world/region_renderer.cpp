@@ -1,7 +1,5 @@
 #include "screens/world/region_renderer.h"
 
-#include <fmt/core.h>
-
 #include "core/lists.h"
 #include "core/text.h"
 #include "meta/missions.h"
@@ -38,16 +36,12 @@ void RegionCardRenderer::GoToRegion() {
 
 void RegionRenderer::OnCreate() {
   OnClick("btn_back", &RegionRenderer::goHome);
-  OnClick("btn_previous_region", &RegionRenderer::previousRegion);
-  OnClick("btn_next_region", &RegionRenderer::nextRegion);
+  OnClick("btn_previous_page", &RegionRenderer::previousRegion);
+  OnClick("btn_next_page", &RegionRenderer::nextRegion);
 }
 
 void RegionRenderer::Reset() {
-  const int nPages = Count(GameControl::activeRegions);
-  btn_previous_region->SetShown(selectedEventIndex > 0);
-  btn_next_region->SetShown(selectedEventIndex < nPages - 1);
-  go_page->SetShown(nPages > 1);
-  txt_page->SetText(fmt::format("{}/{}", selectedEventIndex + 1, nPages));
+  pager->Show(selectedEventIndex, Count(GameControl::activeRegions));
 
   const Region region = RegionFactory::GetRegion(MissionFactory::GetRegionId(GameControl::activeMissionId));
   img_region->picture = region.image.empty() ? nullptr : GetPicture(region.image);

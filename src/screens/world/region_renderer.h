@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/shell.h"
+#include "shell/widgets/pager.h"
 
 namespace fern {
 
@@ -48,10 +49,7 @@ class RegionRenderer : public Screen {
   Sprite* img_region = Bind("img_region");
   Label* txt_region_name = Bind("txt_region_name");
   Node* pnl_missions = Bind("pnl_missions");
-  Node* btn_previous_region = Bind("btn_previous_region");
-  Node* btn_next_region = Bind("btn_next_region");
-  Node* go_page = Bind("go_page");
-  Label* txt_page = Bind("txt_page");
+  Pager* pager = Bind("pager");
 
   int selectedEventIndex = 0;
   bool clicked = false;  // The touch in progress has not turned a page yet.

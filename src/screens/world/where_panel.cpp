@@ -6,6 +6,7 @@
 #include "meta/regions.h"
 #include "shell/widgets/stack_down.h"
 #include "shell/world_screens.h"
+#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {
@@ -32,7 +33,7 @@ void RegionLineRenderer::Init(RegionId region, ItemId item, int n) {
   regionId = region;
   itemId = item;
   node->Get<Sprite>()->color = RegionFactory::GetRegionColor(region);
-  spr_region->picture = GameControl::iconsAtlas.Get("region_" + LowerName(region));
+  spr_region->picture = RegionIcon(region);
   txt_region->SetText(GetStringFUC("R_" + UpperName(region)));
   txt_n_jobs->SetNumber(n);
   spr_btn_path->SetShown(n > 0);

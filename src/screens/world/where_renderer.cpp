@@ -3,10 +3,10 @@
 #include "battle/job.h"
 #include "catalogue/levels/job_factory.h"
 #include "core/lists.h"
-#include "core/text.h"
 #include "meta/challenges.h"
 #include "meta/jobs_log.h"
 #include "shell/widgets/item_picture.h"
+#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {
@@ -28,7 +28,7 @@ void WhereJobManager::Init(JobId jId) {
   jobId = jId;
   const auto job = JobFactory::GetJob(jId, 0);
   txt_where_job->SetNumber(job->number);
-  img_region->picture = GameControl::iconsAtlas.Get("region_" + LowerName(job->regionId));
+  img_region->picture = RegionIcon(job->regionId);
 }
 
 void WhereJobManager::GoToJob() {
