@@ -61,9 +61,8 @@ std::string AnalyticsName(const Challenge& challenge) {
 
 std::vector<std::shared_ptr<Challenge>> Review() {
   challengesLog->CleanChallenges();
-  bool anyNew = false;
-  for (const auto& challenge : challengesLog->activeChallenges) anyNew |= std::exchange(challenge->isNew, false);
-  if (anyNew) GameControl::SaveChallenges();
+  for (const auto& challenge : challengesLog->activeChallenges) challenge->isNew = false;
+  GameControl::SaveChallenges();
   return challengesLog->activeChallenges;
 }
 

@@ -69,6 +69,7 @@ void AddEquipment(EquipmentId equipmentId);
 // Takes each amount from its item stack and then, for a bug, from its bug stack. What is not there is skipped.
 void Use(const std::vector<InventoryMaterial>& usedItems);
 
+constexpr int ANY_CATEGORY = -1;
 float GetCount(ItemId itemId, int minCategory);
 float GetWeight(ItemId itemId, int minCategory);
 int GetBugCount(ItemId itemId);

@@ -15,7 +15,6 @@ namespace {
 using GameControl::player;
 
 constexpr int LEVELS_PER_STAR = 10;
-constexpr int ANY_CATEGORY = -1;
 
 // Nothing is paid for an opponent, nor for a creature that a cloud copy has replaced.
 bool HasNextStar(const CreatureCI& creature) {
@@ -38,7 +37,8 @@ void GrantStar(CreatureCI& creature) {
 int LevelNeeded(const CreatureCI& creature) { return LEVELS_PER_STAR * (creature.category + 1); }
 
 float AmountOwned(ItemId itemId) {
-  return InventoryManager::GetCount(itemId, ANY_CATEGORY) + static_cast<float>(InventoryManager::GetBugCount(itemId));
+  return InventoryManager::GetCount(itemId, InventoryManager::ANY_CATEGORY) +
+         static_cast<float>(InventoryManager::GetBugCount(itemId));
 }
 
 bool CanRankUp(const CreatureCI& creature) {

@@ -6,10 +6,10 @@
 #include "shell/services/register_services.h"
 #include "shell/widgets/creature_ability_button.h"
 #include "shell/widgets/creature_renderer.h"
+#include "shell/widgets/job_kind_button.h"
+#include "shell/widgets/pager.h"
 #include "shell/widgets/pop_in.h"
 #include "shell/widgets/progress_bar.h"
-#include "shell/widgets/pager.h"
-#include "shell/widgets/job_kind_button.h"
 
 namespace fern {
 

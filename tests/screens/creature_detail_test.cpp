@@ -77,6 +77,15 @@ TEST_F(CreatureDetail, ATapLeavesNoSwipeBehindForTheNextButton) {
   EXPECT_EQ(Page(), "main");
 }
 
+TEST_F(CreatureDetail, ASwipeMayBeginOnANeedButAnUnsteadyTapOnlyAsksWhere) {
+  OpenProgress();
+  const Vec2 need = Driver::CentreOf(*game.Find("progress_item#1"));
+  game.Swipe(need, need - Vec2{30, 0});
+  EXPECT_TRUE(game.Find("go_bubble"));
+  game.Swipe(need, need - Vec2{200, 0});
+  EXPECT_EQ(Page(), "stats");
+}
+
 TEST_F(CreatureDetail, TheValuesAreThoseOfTheScreenThatOpenedIt) {
   const CreaturePtr fox = Owned();
   GameControl::activeMissionId = MissionId::arid;

@@ -14,7 +14,9 @@ class InventoryScreen : public OnScreen {
  protected:
   static std::vector<std::string> Amounts(Driver& game) {
     std::vector<std::string> amounts;
-    for (Node* slot : game.Find("go_grid")->Children()) amounts.push_back(slot->Need<Label>("txt_owned")->text());
+    for (Node* slot : game.Find("go_grid")->Children()) {
+      if (slot->name == "slot") amounts.push_back(slot->Need<Label>("txt_owned")->text());
+    }
     return amounts;
   }
 

@@ -108,10 +108,12 @@ TEST_F(TeamEditing, TheStripStartsAtTheJobsHabitatAndScrollsBetweenItsEnds) {
   const Vec2 rail{768, 50};
   game.Swipe(rail, rail + Vec2{300, 0});
   EXPECT_EQ(Candidate(0), first);
+  EXPECT_TRUE(game.Find("spr_more_right") && !game.Find("spr_more_left"));
   game.Swipe(rail, rail - Vec2{300, 0});
   EXPECT_EQ(Candidate(0), (first - Vec2{300, 0}));
   for (int i = 0; i < 20; ++i) game.Swipe(rail, rail - Vec2{500, 0});
   EXPECT_NEAR(Candidate(Count(Strip()) - 1).x, first.x, 0.1);
+  EXPECT_TRUE(game.Find("spr_more_left") && !game.Find("spr_more_right"));
   game.Tap("btn_region_filter");
   EXPECT_EQ(Candidate(0), first);
 }

@@ -2,7 +2,6 @@
 #include "meta/jobs_log.h"
 #include "meta/player.h"
 #include "playtest/finish_battle.h"
-#include "screens/battle/battle_scene.h"
 #include "support/on_screen.h"
 
 namespace fern {
@@ -49,28 +48,17 @@ class FirstMinutes : public OnScreen {
     Read({"I_WELCOME_INSTRUCTIONS.1", "I_WELCOME_INSTRUCTIONS.2", "I_WELCOME_INSTRUCTIONS.3"});
   }
 
-  void SwipeUntilAWindowOpens() {
-    for (int second = 0; second < 600 && !mcm->IsModalOpen(); ++second) {
-      if (FlowOnScreen().AwaitsAcknowledgement()) game.Tap(ANYWHERE);
-      if (FlowOnScreen().AwaitsMove()) {
-        const auto [from, to] = FlowOnScreen().GetGame().m3ai.ChooseMove().value().move;
-        game.Swipe(SceneOnScreen().Board().CentreOf(from), SceneOnScreen().Board().CentreOf(to));
-      }
-      game.Wait(1);
-    }
-  }
-
   Driver& game = Launch();
 };
 
 TEST_F(FirstMinutes, FromTheAgreementToAWonBattleThatIsStillThereAfterARestart) {
   ASSERT_NO_FATAL_FAILURE(MeetTheTeam());
-  SwipeUntilAWindowOpens();
+  SwipeUntilAWindowOpens(game);
   // The hint pays no heed to the list, and loses now and then.
   while (mcm->ModalId() == ScreenId::Result_NOK && player->energy > 0) {
     Tap("spr_btn_replay");
     Tap("btn_play");
-    SwipeUntilAWindowOpens();
+    SwipeUntilAWindowOpens(game);
   }
   ASSERT_EQ(mcm->ModalId(), ScreenId::Result_OK);
   TapOn();  // The first win of the day.

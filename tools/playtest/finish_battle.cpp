@@ -25,6 +25,18 @@ void StartBattleOnScreen(JobId job, int level) {
   mcm->SetActive(ScreenId::Game);
 }
 
+void SwipeUntilAWindowOpens(Driver& driver) {
+  constexpr int PATIENCE_SECONDS = 600;
+  for (int second = 0; second < PATIENCE_SECONDS && !mcm->IsModalOpen(); ++second) {
+    if (FlowOnScreen().AwaitsAcknowledgement()) driver.Tap(CANVAS_CENTRE);
+    if (FlowOnScreen().AwaitsMove()) {
+      const auto [from, to] = FlowOnScreen().GetGame().m3ai.ChooseMove().value().move;
+      driver.Swipe(SceneOnScreen().Board().CentreOf(from), SceneOnScreen().Board().CentreOf(to));
+    }
+    driver.Wait(1);
+  }
+}
+
 bool PlayOnScreenUntil(Driver& driver, BattleBot& bot, const std::function<bool()>& done) {
   for (int ticks = 0; !done(); ++ticks) {
     if (ticks > MAX_TICKS || FlowOnScreen().Result()) return false;

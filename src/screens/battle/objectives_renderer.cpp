@@ -14,7 +14,6 @@
 #include "screens/battle/two_rows.h"
 #include "screens/collection/creature_slot_renderer.h"
 #include "screens/collection/team_editor.h"
-#include "shell/dialogs/simple_help.h"
 #include "shell/services/no_energy_renderer.h"
 #include "shell/widgets/item_picture.h"
 #include "shell/widgets/stack_down.h"

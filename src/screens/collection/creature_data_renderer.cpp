@@ -9,9 +9,9 @@
 #include "meta/rank_up.h"
 #include "meta/wardrobe.h"
 #include "shell/dialogs/simple_help.h"
+#include "shell/widgets/common_texts.h"
 #include "shell/widgets/creature_ability_button.h"
 #include "shell/widgets/tabs.h"
-#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {

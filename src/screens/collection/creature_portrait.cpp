@@ -7,9 +7,9 @@
 #include "meta/den.h"
 #include "meta/regions.h"
 #include "meta/wardrobe.h"
+#include "shell/widgets/common_texts.h"
 #include "shell/widgets/countdown.h"
 #include "shell/widgets/icons.h"
-#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {

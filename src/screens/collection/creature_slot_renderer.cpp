@@ -6,11 +6,11 @@
 #include "abilities/ability_type.h"
 #include "catalogue/creatures/set_factory.h"
 #include "core/text.h"
+#include "shell/widgets/common_texts.h"
 #include "shell/widgets/countdown.h"
 #include "shell/widgets/creature_renderer.h"
-#include "shell/widgets/light_rays.h"
 #include "shell/widgets/icons.h"
-#include "shell/widgets/common_texts.h"
+#include "shell/widgets/light_rays.h"
 
 namespace fern {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "core/lists.h"
 #include "core/text.h"
+#include "shell/widgets/icons.h"
 #include "shell/widgets/item_picture.h"
 #include "shell/widgets/tabs.h"
 #include "shell/world_screens.h"
-#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {

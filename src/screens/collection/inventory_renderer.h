@@ -1,9 +1,9 @@
 #pragma once
 
 #include "meta/inventory.h"
+#include "shell/menu_option.h"
 #include "shell/shell.h"
 #include "shell/widgets/pager.h"
-#include "shell/menu_option.h"
 
 namespace fern {
 

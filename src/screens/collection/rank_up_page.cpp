@@ -9,13 +9,12 @@
 #include "meta/jobs_log.h"
 #include "meta/player.h"
 #include "meta/rank_up.h"
-#include "shell/widgets/item_picture.h"
 #include "shell/widgets/icons.h"
+#include "shell/widgets/item_picture.h"
 
 namespace fern {
 namespace {
 
-constexpr int ANY_CATEGORY = -1;
 constexpr std::string_view ROW = "prefabs/prf_progress_item";
 
 void ShowNeed(Label& label, std::string_view text, bool met) {
@@ -39,7 +38,8 @@ void ProgressItemRenderer::Init(ItemId item, float number) {
   itemId = item;
   go_spr_progress_item->picture = ItemPicture(item);
   const float owned = RankUp::AmountOwned(item);
-  ShowOwnedOfNeeded(*txt_number, owned > 0 ? owned : InventoryManager::GetWeight(item, ANY_CATEGORY), number);
+  ShowOwnedOfNeeded(*txt_number, owned > 0 ? owned : InventoryManager::GetWeight(item, InventoryManager::ANY_CATEGORY),
+                    number);
 }
 
 void ProgressItemRenderer::InitFamilyToken(CreatureFamily tokenFamily, int rarity, int number) {

@@ -101,8 +101,10 @@ void TeamEditor::RefreshCandidates(const std::vector<CreaturePtr>& creatures) {
 void TeamEditor::RedrawSlots() {
   strip.Place(slots);
   const Rect visible = Stage::Current().visible();
-  spr_more_left->SetShown(!slots.empty() && slots.front()->node->WorldPosition().x < visible.min.x + CREATURE_WIDTH / 2);
-  spr_more_right->SetShown(!slots.empty() && slots.back()->node->WorldPosition().x > visible.max.x - CREATURE_WIDTH / 2);
+  spr_more_left->SetShown(!slots.empty() &&
+                          slots.front()->node->WorldPosition().x < visible.min.x + CREATURE_WIDTH / 2);
+  spr_more_right->SetShown(!slots.empty() &&
+                           slots.back()->node->WorldPosition().x > visible.max.x - CREATURE_WIDTH / 2);
 }
 
 void TeamEditor::UpdateTeamValues() {

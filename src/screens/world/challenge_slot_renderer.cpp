@@ -2,7 +2,6 @@
 
 #include "catalogue/creatures/assets.h"
 #include "core/lists.h"
-#include "core/text.h"
 #include "meta/challenge_claims.h"
 #include "meta/den.h"
 #include "meta/jobs_log.h"
@@ -11,6 +10,7 @@
 #include "screens/world/challenges_renderer.h"
 #include "screens/world/reward_windows.h"
 #include "shell/widgets/countdown.h"
+#include "shell/widgets/icons.h"
 #include "shell/widgets/item_picture.h"
 
 namespace fern {
@@ -79,7 +79,7 @@ void ChallengeSlotRenderer::DrawIcons() {
     AddIcons(pictures, ITEM_SHIFT);
   } else if (const auto* get = dynamic_cast<const ChallengeGetSpecies*>(challenge.get())) {
     for (const CreatureFamily family : get->species) {
-      pictures.push_back(GameControl::iconsAtlas.Get("family_" + LowerName(family)));
+      pictures.push_back(FamilyIcon(family));
     }
     AddIcons(pictures, FAMILY_SHIFT);
   }

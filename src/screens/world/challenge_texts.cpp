@@ -8,6 +8,7 @@
 #include "meta/jobs_log.h"
 #include "meta/regions.h"
 #include "shell/shell.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern::ChallengeTexts {
 namespace {
@@ -101,11 +102,7 @@ std::string Reward(const Challenge& challenge) {
   return reward ? fmt::format("{} {}", reward->coins, GetString("COINS_AFTER_NUMBER")) : "";
 }
 
-std::string Length(const Challenge& challenge) {
-  const int days = ChallengesFactory::GetDuration(challenge.level);
-  const bool few = days > 1 && days <= LAST_OF_FEW;
-  return fmt::format("{} {}", days, GetString(days == 1 ? "DAY" : few ? "DAYS" : "DAYS5"));
-}
+std::string Length(const Challenge& challenge) { return DaysText(ChallengesFactory::GetDuration(challenge.level)); }
 
 std::string Info(const Challenge& challenge) {
   const std::string own = challenge.sId == ChallengeSpecialId::none ? "" : InfoOf(UpperName(challenge.sId));

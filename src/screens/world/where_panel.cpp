@@ -4,9 +4,9 @@
 #include "core/text.h"
 #include "meta/events.h"
 #include "meta/regions.h"
+#include "shell/widgets/icons.h"
 #include "shell/widgets/stack_down.h"
 #include "shell/world_screens.h"
-#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {

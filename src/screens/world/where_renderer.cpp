@@ -5,8 +5,8 @@
 #include "core/lists.h"
 #include "meta/challenges.h"
 #include "meta/jobs_log.h"
-#include "shell/widgets/item_picture.h"
 #include "shell/widgets/icons.h"
+#include "shell/widgets/item_picture.h"
 
 namespace fern {
 namespace {
