@@ -52,6 +52,7 @@ void AddBattleStops(Tour& tour) {
   AddMidMove(tour, "fight_tiles", JobId::Forest_130, 3, Swapping);
   AddMidMove(tour, "fight_collect", JobId::Swamp_260, 3, Swapping, 1);
   AddMidMove(tour, "fight_ko", JobId::arid_210, 2, Falling, 2);
+  AddMidMove(tour, "rivals_turn", JobId::Forest_130, 1, WaitingForAI);
   AddMidMove(tour, "thorns", JobId::arid_200, 2, Swapping);
   AddMidMove(tour, "springs", JobId::Swamp_250, 4, Swapping);
   AddMidMove(tour, "mushrooms", JobId::Swamp_280, 2, Swapping);

@@ -7,8 +7,8 @@
 namespace fern {
 namespace {
 
-constexpr float STEP = 144;
-constexpr float TABLET_STEP = 180;
+constexpr float STEP = 184;
+constexpr float TABLET_STEP = 204;
 
 }  // namespace
 
@@ -21,6 +21,10 @@ void AbilityBar::ResetAbilities(BattleFlow& flow) {
   for (const auto& button : buttons_) anyUsable |= button->UpdateInteractable();
   txt_mana->SetText(fmt::format("{}", flow.GetGame().p1Mana));
   go_spr_mana->picture = GameControl::iconsAtlas.Get(anyUsable ? "capacitor_active" : "capacitor_inactive");
+}
+
+void AbilityBar::Beckon(bool usersMove) {
+  for (const auto& button : buttons_) button->Beckon(usersMove);
 }
 
 void AbilityBar::Rebuild(AbilityManager& manager) {

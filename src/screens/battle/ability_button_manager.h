@@ -15,6 +15,8 @@ class AbilityButtonManager : public Component {
   // Both tell whether the ability can be used now. The manager must outlive the button.
   bool Init(AbilityPtr a, AbilityManager& abilityManager);
   bool UpdateInteractable();
+  // The button glows while a tap would use it.
+  void Beckon(bool usersMove) { ready->SetShown(usersMove && button->interactable); }
 
   void UseAbility();
 
@@ -24,6 +26,7 @@ class AbilityButtonManager : public Component {
   void OnTick() override;
 
   Button* button = node->Get<Button>();
+  Node* ready = Bind("ready");
   Label* txt_cost = Bind("txt_cost");
 
   AbilityManager* manager_ = nullptr;

@@ -9,21 +9,16 @@ namespace fern {
 namespace {
 
 constexpr int FEW_MOVES = 2;
-constexpr float TURN_SIGN_HEIGHT = 90;
 
 }  // namespace
 
-void BattleHud::Init(const Game& game, float userFloor, float computerFloor) {
+void BattleHud::Init(const Game& game) {
   game_ = &game;
-  userFloor_ = userFloor;
-  computerFloor_ = computerFloor;
   const Job& job = *game.job;
   node->Need("img_record")->SetShown(job.level == Game::MAX_JOB_LEVEL && job.maxScore > 0);
   node->Need<Label>("txt_record")->SetNumber(job.maxScore);
-  img_turn->SetShown(game.IsFight());
   InitRace();
   ShowMovesLeft(job.roundsLeft);
-  UpdateTurn();
   UpdateScore();
 }
 
@@ -57,11 +52,6 @@ void BattleHud::ShowEffects() {
   const Effect& effect = game_->activeEffects.front();
   go_effect_1->picture = GameControl::iconsAtlas.Get("effect_" + LowerName(effect.id));
   txt_effect->SetNumber(effect.turnsLeft);
-}
-
-void BattleHud::UpdateTurn() {
-  img_turn->picture = GameControl::iconsAtlas.Get("player" + std::to_string(game_->activePlayer) + "_turn");
-  img_turn->position.y = (game_->UserMoves() ? userFloor_ : computerFloor_) + TURN_SIGN_HEIGHT;
 }
 
 }  // namespace fern

@@ -18,11 +18,10 @@ namespace {
 // The share of the screen's height that the board may take.
 constexpr float BOARD_HEIGHT = 0.565f;
 constexpr float FIGHT_BOARD_HEIGHT = 0.5f;
-constexpr float OBJECTIVES_CLEARANCE = 30;
+constexpr float OBJECTIVES_CLEARANCE = 34;
 
 // The steps that take no time are run together, but a tick must end whatever the battle does.
 constexpr int MAX_STEPS_A_TICK = 64;
-constexpr float MOVING_BLOCK_SPEED = 8.2f;  // Cells a second.
 constexpr float COMPUTER_PAUSE = 0.6f;
 constexpr float VANISH_SOUND_GAP = 0.1f;
 
@@ -57,7 +56,8 @@ void BattleScene::LayOut() {
   ground->size.y = boardBottom - ground->position.y;
 
   lines->Init(game, boardBottom);
-  hud->Init(game, lines->FloorOf(Game::PLAYER1), lines->FloorOf(Game::PLAYER2));
+  hud->Init(game);
+  turnSign->Init(game, *lines);
   const float barTop = abilityBar->node->position.y + abilityBar->node->size.y / 2;
   objectives->node->position.y = (boardBottom - OBJECTIVES_CLEARANCE + barTop) / 2;
   objectives->InitializeObjectives(game);
@@ -68,7 +68,7 @@ void BattleScene::OnTick() {
   soundsThisTick_.clear();
   if (!IsCovered()) input_->Read(pointer());
   for (int steps = 0; steps < MAX_STEPS_A_TICK && flow_->Step(); ++steps) continue;
-  for (auto* handles : {&holding_, &flying_}) std::erase_if(*handles, [](const auto& run) { return !run.IsRunning(); });
+  for (auto* handles : {&holding_, &flying_, &delivering_}) std::erase_if(*handles, [](const auto& run) { return !run.IsRunning(); });
   Redraw();
 }
 
@@ -77,13 +77,19 @@ void BattleScene::Redraw() {
   lines->UpdateBars();
   hud->UpdateScore();
   // A count changes when what it counts arrives.
-  if (!IsFlying() && !tokenFlight_.IsRunning()) objectives->UpdateObjectives();
+  if (!AnyRunning(delivering_)) objectives->UpdateObjectives();
   if (std::exchange(abilitiesChanged_, false)) abilityBar->ResetAbilities(*flow_);
+  abilityBar->Beckon(flow_->AwaitsMove());
 }
 
 bool BattleScene::IsBusy() const { return AnyRunning(holding_) || IsCovered(); }
 
 bool BattleScene::IsFlying() const { return AnyRunning(flying_); }
+
+void BattleScene::Deliver(Sequence sequence) {
+  Fly(std::move(sequence));
+  delivering_.push_back(flying_.back());
+}
 
 void BattleScene::ShowTalk() {
   ambience_ = Start(PlayAmbientSound(flow_->GetGame().job->regionId), WhenHidden::Pause);
@@ -95,7 +101,7 @@ void BattleScene::ShowWhoStarts() { mcm->SetActive<InitiativeRenderer>(ScreenId:
 
 void BattleScene::ShowComputerThinking() { Hold(Pause(COMPUTER_PAUSE)); }
 
-void BattleScene::ShowSwap(PossibleMove move) { Hold(board->Exchange(move, MOVING_BLOCK_SPEED)); }
+void BattleScene::ShowSwap(PossibleMove move) { Hold(board->Exchange(move, BoardRenderer::MOVING_BLOCK_SPEED)); }
 
 void BattleScene::ShowTeleports(const std::vector<PossibleMove>& moves) {
   for (PossibleMove move : moves) Hold(board->Exchange(move, AbilityManager::TELEPORT_SPEED));
@@ -169,12 +175,12 @@ void BattleScene::ShowBackups(const std::vector<Seat>& seats) {
 }
 
 void BattleScene::ShowCollectedItems(const std::vector<CollectedItem>& items) {
-  for (const CollectedItem& item : items) Fly(flights->FlyCollected(item));
+  for (const CollectedItem& item : items) Deliver(flights->FlyCollected(item));
   Start(PlayVanishSound(Count(items)));
 }
 
 void BattleScene::ShowUnburiedToken(const BuriedToken& token) {
-  tokenFlight_ = Start(flights->FlyToken(token), WhenHidden::Pause);
+  delivering_.push_back(Start(flights->FlyToken(token), WhenHidden::Pause));
 }
 
 void BattleScene::ShowCoins(Coords c, int) {
@@ -189,7 +195,8 @@ void BattleScene::ShowAttributeChange(Seat seat, AttributeChange change) {
 
 void BattleScene::ShowRoundStart() {
   hud->ShowMovesLeft(flow_->GetGame().job->roundsLeft);
-  hud->UpdateTurn();
+  turnSign->UpdateTurn();
+  board->Shade(!flow_->GetGame().UserMoves());
   lines->UpdateStates();
   // The board has settled, and may now suit other abilities.
   ResetAbilities();

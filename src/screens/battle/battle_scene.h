@@ -11,6 +11,7 @@
 #include "screens/battle/battle_messages.h"
 #include "screens/battle/bug_renderer.h"
 #include "screens/battle/flights.h"
+#include "screens/battle/turn_sign.h"
 
 namespace fern {
 
@@ -31,6 +32,8 @@ class BattleScene : public Component, public BattleView {
   void Hold(Sequence sequence) { holding_.push_back(Start(std::move(sequence), WhenHidden::Pause)); }
   // No new match is looked for until it has ended.
   void Fly(Sequence sequence) { flying_.push_back(Start(std::move(sequence), WhenHidden::Pause)); }
+  // A flight that the objectives wait for too.
+  void Deliver(Sequence sequence);
   Sequence PlayVanishSound(int times);
 
   bool IsBusy() const override;
@@ -56,8 +59,8 @@ class BattleScene : public Component, public BattleView {
 
   void ShowHit(const Hit& hit) override { Fly(flights->FlyHit(hit)); }
   void ShowCollectedItems(const std::vector<CollectedItem>& items) override;
-  void ShowCaughtBug(const CollectedItem& bug) override { Fly(flights->FlyCollected(bug)); }
-  void ShowFoundItem(const MovingReward& found) override { Fly(flights->FlyFound(found)); }
+  void ShowCaughtBug(const CollectedItem& bug) override { Deliver(flights->FlyCollected(bug)); }
+  void ShowFoundItem(const MovingReward& found) override { Deliver(flights->FlyFound(found)); }
   void ShowUnburiedToken(const BuriedToken& token) override;
   void ShowCoins(Coords c, int coins) override;
   void ShowExplosion(Seat seat) override;
@@ -90,6 +93,7 @@ class BattleScene : public Component, public BattleView {
   ObjectivesRow* objectives = Bind("objectives");
   AbilityBar* abilityBar = Bind("ability_bar");
   BattleHud* hud = Bind("hud");
+  TurnSign* turnSign = Bind("turn_sign");
   BattleMessages* messages = Bind("messages");
   Flights* flights = Bind("flights");
 
@@ -98,7 +102,7 @@ class BattleScene : public Component, public BattleView {
   std::map<int, Ref<BugRenderer>> bugs_;
   std::vector<SequenceHandle> holding_;
   std::vector<SequenceHandle> flying_;
-  SequenceHandle tokenFlight_;
+  std::vector<SequenceHandle> delivering_;
   SequenceHandle ambience_;
   std::vector<std::string> soundsThisTick_;
   bool abilitiesChanged_ = true;

@@ -6,7 +6,6 @@ namespace fern {
 namespace {
 
 // Speeds are in cells a second.
-constexpr float STREAM_SPEED = 8.2f;
 constexpr float INVALID_MOVE_SPEED = 1.2f;
 constexpr float INVALID_MOVE_TIME = 1 / 7.2f;
 constexpr float HINTING_BLOCK_SPEED = 0.32f;
@@ -97,7 +96,7 @@ Sequence BoardRenderer::FallFromSide(MovingBlock slide) {
 }
 
 Sequence BoardRenderer::Flow(std::vector<MovingBlock> steps) {
-  for (float t : Ramp(1 / STREAM_SPEED)) {
+  for (float t : Ramp(1 / MOVING_BLOCK_SPEED)) {
     for (const MovingBlock& step : steps) At(step.start).ShiftCargo(Span(step.start, step.end) * t);
     co_await NextTick();
   }

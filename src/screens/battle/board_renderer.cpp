@@ -10,6 +10,7 @@ namespace fern {
 namespace {
 
 constexpr float FRAME_WIDTH = 22;
+constexpr float SHADING_TIME = 0.25f;
 constexpr int REVEALED_ORDER = 50;
 constexpr int REVEAL_STEPS = 10;
 constexpr float REVEAL_STEP_TIME = 0.1f;
@@ -18,10 +19,13 @@ constexpr float ARROW_BOB_TIME = 0.6f;
 
 Node* SpawnToken(Node* parent, const BuriedToken& token) {
   const Vec2 cells{token.width, token.height};
-  auto* figure = parent->Spawn<Sprite>("battle/token", (Vec2{token.x, token.y} + cells / 2) * CELL);
-  figure->picture = GameControl::itemsAtlas.Get("token_" + NameOf(token.type) + "_" + std::to_string(token.rarity));
-  figure->Need<Sprite>("badge")->picture = GameControl::iconsAtlas.Get("family_" + LowerName(token.family));
-  figure->SetScale(std::min(cells.x, cells.y));
+  Node* figure = parent->Spawn("battle/token", (Vec2{token.x, token.y} + cells / 2) * CELL);
+  auto* disc = figure->Need<Sprite>("disc");
+  disc->picture = GameControl::itemsAtlas.Get("token_" + NameOf(token.type) + "_" + std::to_string(token.rarity));
+  disc->Need<Sprite>("badge")->picture = GameControl::iconsAtlas.Get("family_" + LowerName(token.family));
+  const float side = std::min(cells.x, cells.y);
+  figure->SetScale(side);
+  figure->Need("pit")->size = cells * (CELL / side);
   return figure;
 }
 
@@ -36,7 +40,7 @@ void BoardRenderer::Init(const Game& game, Vec2 room) {
   frame->position.y = -Size().y / 2;
   window->position = {-Size().x / 2, -Size().y};
   window->SetScale(cellSize_ / CELL);
-  clip->size = cells * CELL;
+  clip->size = shade->size = cells * CELL;
 
   cells_ = Grid<CellRenderer*>(plane.totalRows, plane.cols);
   for (int row = 0; row < plane.totalRows; ++row) {
@@ -86,6 +90,10 @@ void BoardRenderer::Mark(const std::vector<Coords>& cells) {
   }
 }
 
+void BoardRenderer::Shade(bool shaded) {
+  Restart(shading_, FadeTo(shade, shaded ? 1 : 0, SHADING_TIME), WhenHidden::Pause);
+}
+
 void BoardRenderer::RevealTokens() { Restart(revealing_, BlinkTokens(), WhenHidden::Pause); }
 
 Sequence BoardRenderer::BlinkTokens() {
@@ -106,6 +114,7 @@ Node* BoardRenderer::DigUp(const BuriedToken& token) {
   const auto buried = std::ranges::find(tokens_, token, &TokenFigure::token);
   Node* figure = buried->figure;
   tokens_.erase(buried);
+  figure->Need("pit")->Hide();
   return figure;
 }
 

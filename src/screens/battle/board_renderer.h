@@ -12,6 +12,8 @@ namespace fern {
 // Every Coords is a window cell.
 class BoardRenderer : public Component {
  public:
+  static constexpr float MOVING_BLOCK_SPEED = 8.2f;  // Cells a second.
+
   // Hangs the board from its position, as large as `room` allows.
   void Init(const Game& game, Vec2 room);
   // Brings every cell up to date with the model, and moves the looping animations on by a tick.
@@ -28,10 +30,12 @@ class BoardRenderer : public Component {
   float CellSize() const { return cellSize_; }
   Vec2 Size() const { return Vec2{game_->plane->cols, game_->plane->rows} * cellSize_; }
   // In the world. CellAt gives cells beyond the window too.
-  Vec2 CentreOf(Coords c) const { return window->WorldMap()(Vec2{c.x + 0.5f, c.y + 0.5f} * CELL); }
+  Vec2 CentreOf(Coords c) const { return window->WorldMap()(MiddleOf(c)); }
   Coords CellAt(Vec2 world) const;
 
   void Mark(const std::vector<Coords>& cells);
+  // The chequer darkens while the move is the computer's.
+  void Shade(bool shaded);
   void RevealTokens();
   void HideTokens();
   // Hands over a token's figure, which the caller takes to another parent.
@@ -67,6 +71,7 @@ class BoardRenderer : public Component {
   Node* window = Bind("window");
   Node* clip = Bind("clip");
   Node* go_board = Bind("go_board");
+  Node* shade = Bind("shade");
   Node* tokens = Bind("tokens");
   Node* arrows = Bind("arrows");
 
@@ -79,6 +84,7 @@ class BoardRenderer : public Component {
   std::vector<MovingBlock> leaning_;
   SequenceHandle nudging_;
   SequenceHandle revealing_;
+  SequenceHandle shading_;
 };
 
 }  // namespace fern

@@ -17,8 +17,6 @@ constexpr float CRAWLER_PACE = 1.8f;
 constexpr float SWAY = 1 / 6.f;  // Of the distance.
 constexpr float FADE_IN_TIME = 0.2f;
 
-Vec2 CentreOf(Coords c) { return Vec2{c.x + 0.5f, c.y + 0.5f} * CELL; }
-
 bool Crawls(ItemId id) { return IsSpider(id) || NameOf(id).starts_with("termite") || NameOf(id).starts_with("scarab"); }
 
 // The pictures face up.
@@ -30,7 +28,7 @@ void BugRenderer::Init(const MovingBug& bug) {
   loop_ = FrameLoop(bug.bug.animation);
   restTime_ = loop_.stillTime;
   figure->picture = GameControl::itemsAtlas.Get(NameOf(bug.bug.id));
-  node->position = CentreOf(bug.start);
+  node->position = MiddleOf(bug.start);
   node->alpha = 0;
   Start(FadeTo(node, 1, FADE_IN_TIME), WhenHidden::Pause);
 }
@@ -41,8 +39,8 @@ void BugRenderer::OnTick() {
 }
 
 Sequence BugRenderer::Move(MovingBug bug) {
-  const Vec2 from = CentreOf(bug.start);
-  const Vec2 to = CentreOf(bug.end);
+  const Vec2 from = MiddleOf(bug.start);
+  const Vec2 to = MiddleOf(bug.end);
   const float cells = Distance(from, to) / CELL;
   const bool crawls = Crawls(bug.bug.id);
   const float speed = MOVING_BUGS_SPEED * (cells < SHORT_WAY ? SHORT_WAY_PACE : 1) * (crawls ? CRAWLER_PACE : 1);

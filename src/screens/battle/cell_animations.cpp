@@ -1,6 +1,6 @@
 #include "catalogue/creatures/animation_factory.h"
 #include "screens/battle/cell_renderer.h"
-#include "screens/battle/spark_color.h"
+#include "screens/battle/tints.h"
 #include "shell/widgets/play_anim.h"
 
 namespace fern {

@@ -4,6 +4,7 @@
 
 #include "core/lists.h"
 #include "screens/battle/board_renderer.h"
+#include "screens/battle/tints.h"
 
 namespace fern {
 namespace {
@@ -15,7 +16,7 @@ constexpr float GROW_FACTOR = 1.12f;
 // Back to front. The chequer and the ground lie below all of these.
 enum Order { LEAVES = 3, RUNE_BACK, ITEM, RUNE_FRONT, LAYERS };
 
-const Picture* ItemPicture(const std::string& name) {
+const Picture* PictureOrNone(const std::string& name) {
   return name.empty() ? nullptr : GameControl::itemsAtlas.Get(name);
 }
 
@@ -42,7 +43,7 @@ LayerPictures LayersOf(const Cell& cell, RegionId region) {
     case thorns: return {thick ? BeneathThorns(region) : "", name};
     case leaves: {
       const std::string fallen = region == RegionId::swamp ? "leaves_swamp" : "leaves_forest";
-      return {fallen, thick ? fallen : ""};
+      return {fallen, thick ? fallen + "_2" : ""};
     }
     default: return {name, thick ? name + "_2" : ""};
   }
@@ -70,9 +71,10 @@ float RuneHeight(const Block& block) {
 void CellRenderer::Init(BoardRenderer& board, Coords place) {
   board_ = &board;
   place_ = place;
-  node->position = Vec2{place.x + 0.5f, place.y + 0.5f} * CELL;
+  node->position = MiddleOf(place);
   const Job& job = *board.GetGame().job;
-  tile->color = (place.x + place.y) % 2 == 1 ? job.colorSq2 : job.colorSq1;
+  const bool odd = (place.x + place.y) % 2 == 1;
+  tile->color = odd ? ChequerTint(job.colorSq2, job.colorSq1) : ChequerTint(job.colorSq1, job.colorSq2);
   Redraw();
 }
 
@@ -96,7 +98,7 @@ void CellRenderer::DrawTileBack() {
   CellMaterialId owner = game.IsCaptured(drawn_) ? drawn_.underground : none;
   if (drawn_.alignment == Faction::Player) owner = game.activeTask->p1ExpandCellType;
   if (drawn_.alignment == Faction::Enemy) owner = game.activeTask->p2ExpandCellType;
-  captured->picture = ItemPicture(owner == none ? "" : NameOf(owner));
+  captured->picture = PictureOrNone(owner == none ? "" : NameOf(owner));
 }
 
 void CellRenderer::DrawGround() {
@@ -110,25 +112,25 @@ void CellRenderer::DrawGround() {
   groundLoop_ = board_->LoopOf(animation);
   if (groundLoop_) return;
   const bool bare = drawn_.underground == none || game.IsCaptured(drawn_);
-  ground->picture = ItemPicture(bare ? "" : drawn_.underground == ice ? "ice_under" : NameOf(drawn_.underground));
+  ground->picture = PictureOrNone(bare ? "" : drawn_.underground == ice ? "ice_under" : NameOf(drawn_.underground));
 }
 
 void CellRenderer::DrawLayers() {
   const LayerPictures names = LayersOf(drawn_, board_->GetGame().job->regionId);
-  lower_layer->picture = ItemPicture(names.lower);
-  upper_layer->picture = ItemPicture(names.upper);
+  lower_layer->picture = PictureOrNone(names.lower);
+  upper_layer->picture = PictureOrNone(names.upper);
 }
 
 void CellRenderer::DrawItem() {
   const Block& block = drawn_.block;
   const std::string steps =
       block.item.type == ItemType::MultiStep ? "_" + std::to_string(std::max(1, block.item.nStep)) : "";
-  item->picture = ItemPicture(block.IsEmpty() ? "" : NameOf(block.item.id) + steps);
+  item->picture = PictureOrNone(block.IsEmpty() ? "" : NameOf(block.item.id) + steps);
 
   const RuneId rune = block.IsEmpty() ? RuneId::none : block.rune.id;
   runeLoop_ = board_->LoopOf(AnimationOf(rune));
   rune_back->picture = nullptr;
-  rune_front->picture = ItemPicture(rune == RuneId::none || runeLoop_ ? "" : NameOf(rune));
+  rune_front->picture = PictureOrNone(rune == RuneId::none || runeLoop_ ? "" : NameOf(rune));
   rune_front->position.y = RuneHeight(block);
 
   const bool getsDown = Contains(board_->GetGame().plane->getDownItemIds, block.item.id);

@@ -12,6 +12,8 @@ class BoardRenderer;
 // The side of a cell in the board's own units, which are its pictures' pixels.
 inline constexpr float CELL = 128;
 
+inline Vec2 MiddleOf(Coords c) { return Vec2{c.x + 0.5f, c.y + 0.5f} * CELL; }
+
 // One place of the board. Items never travel between views: a motion shifts a view's item for a while, and once the
 // model has caught up every view comes to rest and draws what its own cell holds.
 class CellRenderer : public Component {

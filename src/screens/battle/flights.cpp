@@ -1,8 +1,11 @@
 #include "screens/battle/flights.h"
 
+#include <algorithm>
+
 #include "catalogue/creatures/assets.h"
-#include "screens/battle/spark_color.h"
+#include "screens/battle/tints.h"
 #include "shell/widgets/flight_arc.h"
+#include "shell/widgets/light_rays.h"
 
 namespace fern {
 namespace {
@@ -15,9 +18,10 @@ constexpr float COLLECTED_GRAVITY = 11;
 constexpr float TOKEN_GRAVITY = 1500;
 constexpr float FOUND_SPEED = 480;
 
-constexpr float OBJECTIVE_SCALE = 0.85f;
+constexpr float OBJECTIVE_SCALE = 0.95f;
 constexpr float IMPACT_SIZE = 0.55f;
 constexpr float FOUND_SCALE = 1.8f;
+constexpr float LONGEST_GLIDE = 1;
 constexpr float FOUND_SHOW_TIME = 1.2f;
 constexpr float SPLASH_VOLUME = 0.5f;
 constexpr float EXPLOSION_TIME = 0.5f;
@@ -81,13 +85,18 @@ Sequence Flights::FlyFound(MovingReward found) {
   if (found.item.type == ItemType::Fish) mcm->PlaySound(Assets::snd_water_splash, SPLASH_VOLUME);
 
   const Vec2 from = node->ToLocal(board_->CentreOf(found.coords));
-  for (float t : Ramp(from.Length() / FOUND_SPEED)) {
+  prize->position = from;
+  // A find that has far to go lingers where it turned up.
+  const float seconds = from.Length() / FOUND_SPEED;
+  if (seconds > LONGEST_GLIDE) co_await Wait(seconds - LONGEST_GLIDE);
+  for (float t : Ramp(std::min(seconds, LONGEST_GLIDE))) {
     prize->position = from * (1 - t);
     prize->SetScale(Lerp(1, FOUND_SCALE, t));
     co_await NextTick();
   }
+  objectives_->Receive(NameOf(found.item.id));
   prize->Need("lights")->Show();
-  Start(Spin(prize->Need("lights"), 1.0471976f, 1 / 24.0), WhenHidden::Pause);
+  Start(SpinRays(prize->Need("lights")), WhenHidden::Pause);
   co_await Wait(FOUND_SHOW_TIME);
   prize->Destroy();
 }

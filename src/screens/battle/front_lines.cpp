@@ -4,23 +4,25 @@
 
 #include "catalogue/creatures/animation_factory.h"
 #include "catalogue/creatures/card_factory.h"
-#include "screens/battle/spark_color.h"
+#include "screens/battle/tints.h"
 #include "shell/widgets/play_anim.h"
 
 namespace fern {
 namespace {
 
-constexpr float UPPER_FLOOR = 640;
-constexpr float LOWEST_FLOOR = -772;
-constexpr float DEEPEST_DROP = 400;    // From the board down to the user's figures.
-constexpr float FIGURE_SCALE = 0.72f;  // Leaves the counters their room.
-constexpr float SPACING = 307;
-constexpr float NARROW_SPACING = 0.29f;  // Of the visible width.
+constexpr float UPPER_FLOOR = 628;
+constexpr float LOWEST_FLOOR = -764;
+constexpr float DEEPEST_DROP = 360;    // From the board down to the user's figures.
+constexpr float FIGURE_SCALE = 0.83f;  // The tallest just clears the move counter.
+constexpr float FULL_SIZE_WIDTH = 1060;  // On a narrower screen the line shrinks as a whole.
+constexpr float SPACING = 290;
 constexpr float SPACING_WITHOUT_CENTRE = 1 / 1.8f;
 constexpr float KNOCK_OUT_TIME = 0.5f;
 constexpr float ENTRY_TIME = 0.225f;
 constexpr float ENTRY_SCALE = 0.15f;
 constexpr float CLOSING_RANKS_TIME = 0.2f;
+
+float LineScale() { return std::min(1.f, mcm->VisibleWidth() / FULL_SIZE_WIDTH); }
 
 }  // namespace
 
@@ -45,7 +47,7 @@ std::vector<Seat> FrontLines::Seats() const {
 
 Vec2 FrontLines::PlaceOf(Seat seat) const {
   const auto& line = game_->TeamOf(seat.player).creatures;
-  float spacing = std::min(SPACING, mcm->VisibleWidth() * NARROW_SPACING);
+  float spacing = SPACING * LineScale();
   if (!line[Team::CENTER]) spacing *= line[Team::LEFT] && line[Team::RIGHT] ? SPACING_WITHOUT_CENTRE : 0;
   return {spacing * static_cast<float>(seat.slot - Team::CENTER), FloorOf(seat.player)};
 }
@@ -60,7 +62,7 @@ void FrontLines::ResetCreatures() {
     } else {
       figure = node->Spawn<CreatureRenderer>("prefabs/prf_creature", PlaceOf(seat));
       figure->node->name = (seat.player == Game::PLAYER1 ? "creature_" : "opponent_") + std::to_string(seat.slot);
-      figure->Init(creature, std::max(maxRelativeSize_, CardFactory::getRelativeSize(creature->cardId)), FIGURE_SCALE);
+      figure->Init(creature, std::max(maxRelativeSize_, CardFactory::getRelativeSize(creature->cardId)), FIGURE_SCALE * LineScale());
     }
   }
 }

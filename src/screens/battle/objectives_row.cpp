@@ -9,9 +9,10 @@
 namespace fern {
 namespace {
 
-constexpr float SLOT_STEP = 184;
-constexpr float PANEL_PADDING = 56;
+constexpr float FRACTION_ROOM = 90;  // "12/18" needs that much more than "12".
+constexpr float PANEL_PADDING = 44;
 constexpr float SCREEN_MARGIN = 24;
+constexpr float MARK_BESIDE_ICON = 106;
 constexpr float RECEIVING_SCALE = 1.3f;
 constexpr float RECEIVING_TIME = 0.25f;
 
@@ -24,10 +25,12 @@ void ObjectivesRow::InitializeObjectives(const Game& game) {
   const Task& task = *game.activeTask;
   if (job.minScore > 0) AddSlot("coin", [&job] { return Missing(job.minScore - job.coins); });
   if (task.subType == TaskType::Expand) {
-    AddSlot(NameOf(task.p1ExpandCellType), [&task] {
+    Node* slot = AddSlot(NameOf(task.p1ExpandCellType), [&task] {
       return Progress{fmt::format("{}/{}", task.player1Items, task.targetCellsNumber),
                       task.player1Items >= task.targetCellsNumber};
     });
+    slot->size.x += FRACTION_ROOM;
+    slots_.back().amount->size.x += FRACTION_ROOM;
   }
   if (task.tokensNeeded > 0) AddSlot(TOKEN_ICON, [&task] { return Missing(task.tokensNeeded - task.tokensHave); });
   AddItemSlots(task);
@@ -62,10 +65,11 @@ Node* ObjectivesRow::AddSlot(const std::string& icon, std::function<Progress()> 
 }
 
 void ObjectivesRow::Arrange() {
-  const auto count = static_cast<float>(slots_.size());
-  float x = SLOT_STEP * (1 - count) / 2;
-  for (Node* slot : go_obj_back->Children()) slot->position.x = std::exchange(x, x + SLOT_STEP);
-  go_obj_back->size.x = count * SLOT_STEP + PANEL_PADDING;
+  float width = 0;
+  for (const Node* slot : go_obj_back->Children()) width += slot->size.x;
+  float x = -width / 2;
+  for (Node* slot : go_obj_back->Children()) slot->position.x = std::exchange(x, x + slot->size.x);
+  go_obj_back->size.x = width + PANEL_PADDING;
   go_obj_back->SetScale(std::min(1.f, (mcm->VisibleWidth() - SCREEN_MARGIN) / go_obj_back->size.x));
   go_obj_back->SetShown(!slots_.empty());
 }
@@ -76,7 +80,7 @@ void ObjectivesRow::UpdateObjectives() {
     slot.amount->SetText(progress.text);
     slot.check->SetShown(progress.done);
     // With no count to show, the mark takes the count's place.
-    slot.check->position = progress.text.empty() ? slot.amount->position : slot.picture->position;
+    slot.check->position = slot.picture->position + Vec2{progress.text.empty() ? MARK_BESIDE_ICON : 0, 0};
   }
 }
 

@@ -3,6 +3,7 @@
 #include "screens/battle/battle_scene.h"
 #include "screens/battle/game_menu.h"
 #include "screens/battle/game_renderer.h"
+#include "screens/battle/throb.h"
 
 namespace fern {
 
@@ -17,6 +18,8 @@ void RegisterBattleScreens() {
   FERN_REGISTER_COMPONENT(Flights);
   FERN_REGISTER_COMPONENT(FrontLines);
   FERN_REGISTER_COMPONENT(ObjectivesRow);
+  FERN_REGISTER_COMPONENT(Throb);
+  FERN_REGISTER_COMPONENT(TurnSign);
   FERN_REGISTER_COMPONENT(GameRenderer);
   RegisterScreen(ScreenId::Game, "battle/game");
 

@@ -13,13 +13,12 @@ constexpr float FIGURE_SCALE = 1.2f;
 // The margins of a picture are empty and reach over its neighbours, so they take no taps.
 constexpr float TAPPED_WIDTH = 0.8f;
 
-// In heights of the figure.
-constexpr float STATES_HEIGHT = 1.15f;
-constexpr float POPUP_HEIGHT = 0.6f;
+constexpr float STATES_HEIGHT = 1.15f;  // In heights of the figure.
 
+// A change rises from the bar, and is gone before it reaches the face.
 constexpr int POPUP_STEPS = 12;
 constexpr float POPUP_STEP_TIME = 0.05f;
-constexpr float POPUP_RISE_PER_STEP = 4;
+constexpr float POPUP_RISE_PER_STEP = 3;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ Sequence CreatureRenderer::ShowAttributeChangeCoroutine() {
     txt_change->SetText(ac.change == 0 ? "0" : fmt::format("{:+}", ac.change));
     for (int step = 1; step <= POPUP_STEPS; ++step) {
       go_attr_change->alpha = 1 - POPUP_STEP_TIME * static_cast<float>(step);
-      go_attr_change->position.y = POPUP_HEIGHT * sprite_height + POPUP_RISE_PER_STEP * static_cast<float>(step);
+      go_attr_change->position.y = POPUP_RISE_PER_STEP * static_cast<float>(step);
       co_await Wait(POPUP_STEP_TIME);
     }
   }

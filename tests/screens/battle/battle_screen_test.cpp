@@ -95,6 +95,47 @@ TEST_F(BattleScreen, BetweenMovesEveryTileIsInItsPlaceAndShape) {
   }
 }
 
+TEST_F(BattleScreen, MushroomDustDoesNotLeaveLaterEffectsLifted) {
+  Begin(JobId::Forest_20);
+  CellRenderer& cell = SceneOnScreen().Board().At({2, 2});
+  const auto lift = [&cell] { return cell.node->Need("effect")->position.y; };
+  for (int puff = 0; puff < 2; ++puff) {
+    cell.ReleaseMushroomDust();
+    EXPECT_EQ(lift(), CELL / 2);
+    driver->Wait(2);
+  }
+  cell.Blink();
+  EXPECT_EQ(lift(), 0);
+}
+
+TEST_F(BattleScreen, AnObjectiveCountsDownWhenTheItemsArriveAndNotBefore) {
+  Begin(JobId::Forest_20);
+  const auto amounts = [this] {
+    std::string all;
+    for (const Node* slot : driver->Find("go_obj_back")->Children()) all += slot->Need<Label>("txt_amount")->text() + ",";
+    return all;
+  };
+  const std::string before = amounts();
+  PlayUntil([this] { return driver->Find("collected") != nullptr; });
+  driver->Wait(0.1);
+  EXPECT_EQ(amounts(), before);
+  PlayUntil([this] { return driver->Find("collected") == nullptr; });
+  EXPECT_NE(amounts(), before);
+}
+
+TEST_F(BattleScreen, InAFightTheSignsAndTheReadyGlowFollowTheTurn) {
+  Begin(JobId::Forest_130);
+  Battle().CheckAbilityManaGain(ColorId::Red, 20);
+  driver->Tick();
+  const auto signIsAboveBoard = [this] { return driver->Find("img_turn")->WorldPosition().y > At({0, 0}).y; };
+  EXPECT_FALSE(signIsAboveBoard());
+  EXPECT_NE(driver->Find("ready"), nullptr);
+
+  PlayUntil([] { return Battle().subState == SubState::WaitingForAI; });
+  EXPECT_TRUE(signIsAboveBoard());
+  EXPECT_EQ(driver->Find("ready"), nullptr);
+}
+
 TEST_F(BattleScreen, LeavingInMidMoveLeavesNothingBehindForTheNextBattle) {
   Begin(JobId::Forest_400);
   PlayUntil([] { return Battle().subState == SubState::Falling; });
