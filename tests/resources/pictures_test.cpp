@@ -67,7 +67,7 @@ TEST_F(Pictures, EveryMaterialLayerAndRuneHasOne) {
     if (rune != RuneId::none) ExpectItsOwn(ITEMS + NameOf(rune));
   }
   for (const char* name : {"goo_2", "goo.2", "mud_2", "mud.2", "sand_2", "ice_2", "snow_2", "spiderweb_2", "ice_under",
-                           "leaves.forest", "leaves.swamp", "mr_water", "mr_goo", "mr_mud"}) {
+                           "leaves_forest_2", "leaves_swamp_2", "leaves.forest", "leaves.swamp", "mr_water", "mr_goo", "mr_mud"}) {
     ExpectBaked(ITEMS + name);
   }
 }

@@ -1,15 +1,16 @@
 #include "screens/battle/tints.h"
 
+#include <cmath>
+
 #include "meta/game_control.h"
 
 namespace fern {
 namespace {
 
 constexpr Color WHITE;
-constexpr Color CREAM{255, 246, 223};
 constexpr float SPARK_PALENESS = 0.4f;
-constexpr float CHEQUER_LIKENESS = 0.28f;
-constexpr float CHEQUER_PALENESS = 0.3f;
+constexpr float CHEQUER_LIKENESS = 0.24f;
+constexpr float CHEQUER_GAMMA = 0.62f;  // Lifts the dark colours without greying them.
 
 Color Blend(Color from, Color to, float share) {
   const auto channel = [share](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * share); };
@@ -24,7 +25,9 @@ Color SparkColor(ColorId colorId) {
 }
 
 Color ChequerTint(Color own, Color neighbour) {
-  return Blend(Blend(own, neighbour, CHEQUER_LIKENESS), CREAM, CHEQUER_PALENESS);
+  const Color near = Blend(own, neighbour, CHEQUER_LIKENESS);
+  const auto lift = [](uint8_t channel) { return static_cast<uint8_t>(255 * std::pow(channel / 255.f, CHEQUER_GAMMA)); };
+  return {lift(near.r), lift(near.g), lift(near.b)};
 }
 
 }  // namespace fern
