@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/lists.h"
-#include "core/text.h"
+#include "shell/widgets/icons.h"
 
 namespace fern {
 namespace {
@@ -22,7 +22,7 @@ Node* SpawnToken(Node* parent, const BuriedToken& token) {
   Node* figure = parent->Spawn("battle/token", (Vec2{token.x, token.y} + cells / 2) * CELL);
   auto* disc = figure->Need<Sprite>("disc");
   disc->picture = GameControl::itemsAtlas.Get("token_" + NameOf(token.type) + "_" + std::to_string(token.rarity));
-  disc->Need<Sprite>("badge")->picture = GameControl::iconsAtlas.Get("family_" + LowerName(token.family));
+  disc->Need<Sprite>("badge")->picture = FamilyIcon(token.family);
   const float side = std::min(cells.x, cells.y);
   figure->SetScale(side);
   figure->Need("pit")->size = cells * (CELL / side);

@@ -125,7 +125,8 @@ TEST_F(BattleScreen, AnObjectiveCountsDownWhenTheItemsArriveAndNotBefore) {
 
 TEST_F(BattleScreen, InAFightTheSignsAndTheReadyGlowFollowTheTurn) {
   Begin(JobId::Forest_130);
-  Battle().CheckAbilityManaGain(ColorId::Red, 20);
+  Battle().AddMana(Game::MAX_MANA);
+  Battle().rend->ResetAbilities();
   driver->Tick();
   const auto signIsAboveBoard = [this] { return driver->Find("img_turn")->WorldPosition().y > At({0, 0}).y; };
   EXPECT_FALSE(signIsAboveBoard());
