@@ -66,8 +66,9 @@ TEST_F(Pictures, EveryMaterialLayerAndRuneHasOne) {
   for (const auto rune : MembersOf<RuneId>()) {
     if (rune != RuneId::none) ExpectItsOwn(ITEMS + NameOf(rune));
   }
-  for (const char* name : {"goo_2", "goo.2", "mud_2", "mud.2", "sand_2", "ice_2", "snow_2", "spiderweb_2", "ice_under",
-                           "leaves_forest_2", "leaves_swamp_2", "leaves.forest", "leaves.swamp", "mr_water", "mr_goo", "mr_mud"}) {
+  for (const char* name :
+       {"goo_2", "goo.2", "mud_2", "mud.2", "sand_2", "ice_2", "snow_2", "spiderweb_2", "ice_under", "leaves_forest_2",
+        "leaves_swamp_2", "leaves.forest", "leaves.swamp", "mr_water", "mr_goo", "mr_mud"}) {
     ExpectBaked(ITEMS + name);
   }
 }

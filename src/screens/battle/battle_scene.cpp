@@ -68,7 +68,8 @@ void BattleScene::OnTick() {
   soundsThisTick_.clear();
   if (!IsCovered()) input_->Read(pointer());
   for (int steps = 0; steps < MAX_STEPS_A_TICK && flow_->Step(); ++steps) continue;
-  for (auto* handles : {&holding_, &flying_, &delivering_}) std::erase_if(*handles, [](const auto& run) { return !run.IsRunning(); });
+  for (auto* handles : {&holding_, &flying_, &delivering_})
+    std::erase_if(*handles, [](const auto& run) { return !run.IsRunning(); });
   Redraw();
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 constexpr float UPPER_FLOOR = 628;
 constexpr float LOWEST_FLOOR = -764;
-constexpr float DEEPEST_DROP = 360;    // From the board down to the user's figures.
-constexpr float FIGURE_SCALE = 0.83f;  // The tallest just clears the move counter.
+constexpr float DEEPEST_DROP = 360;      // From the board down to the user's figures.
+constexpr float FIGURE_SCALE = 0.83f;    // The tallest just clears the move counter.
 constexpr float FULL_SIZE_WIDTH = 1060;  // On a narrower screen the line shrinks as a whole.
 constexpr float SPACING = 290;
 constexpr float SPACING_WITHOUT_CENTRE = 1 / 1.8f;
@@ -62,7 +62,8 @@ void FrontLines::ResetCreatures() {
     } else {
       figure = node->Spawn<CreatureRenderer>("prefabs/prf_creature", PlaceOf(seat));
       figure->node->name = (seat.player == Game::PLAYER1 ? "creature_" : "opponent_") + std::to_string(seat.slot);
-      figure->Init(creature, std::max(maxRelativeSize_, CardFactory::getRelativeSize(creature->cardId)), FIGURE_SCALE * LineScale());
+      figure->Init(creature, std::max(maxRelativeSize_, CardFactory::getRelativeSize(creature->cardId)),
+                   FIGURE_SCALE * LineScale());
     }
   }
 }

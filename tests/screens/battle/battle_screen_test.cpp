@@ -112,7 +112,8 @@ TEST_F(BattleScreen, AnObjectiveCountsDownWhenTheItemsArriveAndNotBefore) {
   Begin(JobId::Forest_20);
   const auto amounts = [this] {
     std::string all;
-    for (const Node* slot : driver->Find("go_obj_back")->Children()) all += slot->Need<Label>("txt_amount")->text() + ",";
+    for (const Node* slot : driver->Find("go_obj_back")->Children())
+      all += slot->Need<Label>("txt_amount")->text() + ",";
     return all;
   };
   const std::string before = amounts();
