@@ -34,10 +34,20 @@ int UsualSize(const std::vector<const Picture*>& pictures) {
   return std::clamp(sizes[sizes.size() / 2], SMALLEST_CELL, LARGEST_CELL);
 }
 
-void DrawCell(cairo_t* pen, const Picture& picture, const fs::path& baked, double cell) {
+// A long name is squeezed, so that it keeps out of its neighbour's.
+void DrawLabel(cairo_t* pen, const std::string& name, double cell) {
+  cairo_text_extents_t extents;
+  cairo_text_extents(pen, name.c_str(), &extents);
+  cairo_save(pen);
   cairo_set_source_rgb(pen, 1, 1, 1);
   cairo_move_to(pen, 0, cell + LABEL_HEIGHT - 2);
-  cairo_show_text(pen, picture.path.substr(picture.path.rfind('/') + 1).c_str());
+  cairo_scale(pen, std::min(1.0, cell / extents.x_advance), 1);
+  cairo_show_text(pen, name.c_str());
+  cairo_restore(pen);
+}
+
+void DrawCell(cairo_t* pen, const Picture& picture, const fs::path& baked, double cell) {
+  DrawLabel(pen, picture.path.substr(picture.path.rfind('/') + 1), cell);
 
   // The backing has the picture's own shape, which shows what is cut off at an edge.
   const double scale = cell / std::max(picture.width, picture.height);
