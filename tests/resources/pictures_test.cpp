@@ -7,6 +7,7 @@
 
 #include "battle/battle_records.h"
 #include "battle/creature.h"
+#include "battle/game.h"
 #include "battle/item.h"
 #include "catalogue/creatures/animation_factory.h"
 #include "catalogue/creatures/assets.h"
@@ -17,6 +18,7 @@
 #include "core/text.h"
 #include "meta/regions.h"
 #include "meta/shop_entry_id.h"
+#include "source_literals.h"
 #include "support/fresh_game.h"
 
 namespace fern {
@@ -29,14 +31,18 @@ class Pictures : public FreshGame {
  protected:
   static std::string FileOf(const std::string& path) { return FERN_BAKED_DIR "/" + path + ".png"; }
 
+  static std::string ContentOf(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(FileOf(path), std::ios::binary).rdbuf();
+    return bytes.str();
+  }
+
   static void ExpectBaked(const std::string& path) { EXPECT_TRUE(std::filesystem::exists(FileOf(path))) << path; }
 
   // Baked, and not a copy of another picture that this test has met.
   void ExpectItsOwn(const std::string& path) {
     ExpectBaked(path);
-    std::ostringstream bytes;
-    bytes << std::ifstream(FileOf(path), std::ios::binary).rdbuf();
-    EXPECT_EQ(pathByContent_.emplace(bytes.str(), path).first->second, path);
+    EXPECT_EQ(pathByContent_.emplace(ContentOf(path), path).first->second, path);
   }
 
   // One for each member of an enumeration but its `none`.
@@ -66,6 +72,9 @@ TEST_F(Pictures, EveryMaterialLayerAndRuneHasOne) {
   for (const auto rune : MembersOf<RuneId>()) {
     if (rune != RuneId::none) ExpectItsOwn(ITEMS + NameOf(rune));
   }
+  for (int rarity = 0; rarity <= CardFactory::RARITY_LEGENDARY; ++rarity) {
+    ExpectItsOwn(ITEMS + "token_family_" + std::to_string(rarity));
+  }
   for (const char* name :
        {"goo_2", "goo.2", "mud_2", "mud.2", "sand_2", "ice_2", "snow_2", "spiderweb_2", "ice_under", "leaves_forest_2",
         "leaves_swamp_2", "leaves.forest", "leaves.swamp", "mr_water", "mr_goo", "mr_mud"}) {
@@ -84,17 +93,38 @@ TEST_F(Pictures, EveryCardHasABodyOfItsOwnAndEyesThatShut) {
   for (const auto card : MembersOf<CardId>()) {
     if (!CardFactory::HasEntry(card)) continue;
     ExpectItsOwn("atlas/bodysAtlas/" + LowerName(card));
-    for (const char* eyes : {".eyes.1", ".eyes.2"}) ExpectBaked("atlas/eyesAtlas/" + LowerName(card) + eyes);
+    const std::string eyes = "atlas/eyesAtlas/" + LowerName(card) + ".eyes.";
+    for (const char* frame : {"1", "2"}) ExpectBaked(eyes + frame);
+    EXPECT_TRUE(ContentOf(eyes + "1") != ContentOf(eyes + "2")) << eyes;
   }
 }
 
-TEST_F(Pictures, EveryJobHasItsScenery) {
+TEST_F(Pictures, EveryOutfitHasOneOfItsOwn) { ExpectOneForEach<EquipmentId>("atlas/equipmentAtlas/"); }
+
+TEST_F(Pictures, EveryPathSpeltOutInTheCodeHasOne) {
+  for (const char* folder : {"ui/", "backgrounds/", "icons/"}) {
+    for (const std::string& path : LiteralsStartingWith(folder)) {
+      if (!path.ends_with('/') && !path.ends_with('_')) ExpectBaked(path);  // The others are only the start of a path.
+    }
+  }
+}
+
+TEST_F(Pictures, EveryJobHasItsSceneryAndItsRivals) {
   for (const auto id : JobFactory::DefinedJobs()) {
     SCOPED_TRACE(NameOf(id));
-    const auto job = JobFactory::GetJob(id, 0);
-    ExpectBaked(job->strImgTop);
-    ExpectBaked(ITEMS + job->strImgBackground);
-    if (!job->strImgBottom.empty()) ExpectBaked(ITEMS + job->strImgBottom);
+    for (int level = 0; level <= Game::MAX_JOB_LEVEL; ++level) {
+      const auto job = JobFactory::GetJob(id, level);
+      ExpectBaked(job->strImgTop);
+      ExpectBaked(ITEMS + job->strImgBackground);
+      if (!job->strImgBottom.empty()) ExpectBaked(ITEMS + job->strImgBottom);
+      for (const auto& task : job->tasks) {
+        const auto* fight = dynamic_cast<const TaskFight*>(task.get());
+        if (!fight) continue;
+        for (const CreatureCI* rival : fight->opponents.Members()) {
+          ExpectBaked("atlas/bodysAtlas/" + LowerName(rival->cardId));
+        }
+      }
+    }
   }
 }
 

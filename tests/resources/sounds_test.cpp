@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "catalogue/creatures/assets.h"
+#include "source_literals.h"
 
 namespace fern {
 namespace {
@@ -14,12 +14,9 @@ bool IsBaked(const std::string& sound) {
 }
 
 TEST(Sounds, EveryClipAndPieceOfMusicIsBaked) {
-  for (const char* clip : Assets::SOUNDS) EXPECT_TRUE(IsBaked(clip)) << clip;
-  for (const char* music :
-       {"sounds/mus_home", "sounds/snd_island", "sounds/snd_fireworks", "sounds/snd_path_cold",
-        "sounds/snd_path_jungle", "sounds/snd_back_swamp", "sounds/snd_back_cicadas", "sounds/water.stream"}) {
-    EXPECT_TRUE(IsBaked(music)) << music;
-  }
+  const auto sounds = LiteralsStartingWith("sounds/");
+  ASSERT_TRUE(sounds.contains("sounds/mus_home"));
+  for (const std::string& sound : sounds) EXPECT_TRUE(IsBaked(sound)) << sound;
 }
 
 }  // namespace

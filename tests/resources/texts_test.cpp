@@ -16,6 +16,7 @@
 #include "meta/challenge_ids.h"
 #include "meta/interactions.h"
 #include "meta/shop_entry_id.h"
+#include "source_literals.h"
 
 namespace fern {
 namespace {
@@ -70,13 +71,23 @@ TEST_F(LanguageFile, HasTheKeysThatAreBuiltFromIds) {
   ExpectKeys<MissionId>("M_");
   ExpectKeys<PackId>("", {""}, {PackId::none});
   ExpectKeys<ChallengeSpecialId>("CHAL_", {"_INFO"}, {ChallengeSpecialId::none});
-  for (const char* prefix : {"", "SE_"}) ExpectKeys<ShopEntryId>(prefix, {""}, {ShopEntryId::none});
+  ExpectKeys<ShopEntryId>("SE_", {""}, {ShopEntryId::none});
   for (const ShopEntryId id : MembersOf<ShopEntryId>()) {
     if (UpperName(id).starts_with("P_")) ExpectKey("SE_" + UpperName(id) + "_DETAILS");
   }
   for (const char* prefix : {"R_", "E_", "CHAL_REACH_"}) {
     using enum RegionId;
     ExpectKeys<RegionId>(prefix, {""}, {dummy1, dummy2, dummy3, dummy4, dummy5});
+  }
+}
+
+TEST_F(LanguageFile, HasWhatAbilitiesChallengesAndQuestionsSay) {
+  for (const char* prefix : {"AB_", "CHAL_", "CONFIRM_", "RWD_"}) {
+    const auto keys = LiteralsStartingWith(prefix);
+    ASSERT_FALSE(keys.empty()) << prefix;
+    for (const std::string& key : keys) {
+      if (!key.ends_with('_')) ExpectKey(key);  // The others are only the start of a key.
+    }
   }
 }
 

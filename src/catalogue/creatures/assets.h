@@ -52,12 +52,5 @@ inline constexpr const char* snd_bird_warbler = "sounds/snd_bird_warbler";
 inline constexpr const char* snd_bird_wren = "sounds/snd_bird_wren";
 inline constexpr const char* sound_fireworks_1 = "sounds/snd_fireworks_1";
 
-inline constexpr const char* SOUNDS[] = {sound_swapTiles,  sound_stopTile,   sound_levelUp,    sound_vanish,
-                                         sound_matchWater, swamp_background, sound_gooPlop,    snd_swoosh,
-                                         snd_coin,         snd_ice,          snd_m3_1,         snd_m3_2,
-                                         snd_m3_3,         snd_m4,           snd_water_splash, snd_btn_tap,
-                                         snd_bird_1,       snd_bird_3,       snd_bird_canary,  snd_bird_cardinal,
-                                         snd_bird_turpial, snd_bird_warbler, snd_bird_wren,    sound_fireworks_1};
-
 }  // namespace Assets
 }  // namespace fern

@@ -623,7 +623,7 @@ constexpr CardEntry CARDS[] = {
      .abilities = {swap}, .materials = {{coral_blue, 120}, {starfish_magenta2, 90}}, .size = 0.65f},
     {.id = s_mummy_1, .sapient = true, .group = GroupId::monster, .mp = 40, .speed = 8, .size = 0.64f},
 
-    // Drawn, but without stats so far
+    // Only a size so far: no stats, picture or name
     {.id = n_mouflon_1, .size = 0.46f},
     {.id = s_lynx4, .size = 0.62f},
 };
