@@ -20,6 +20,11 @@ BattleScene& SceneOnScreen() {
 
 BattleFlow& FlowOnScreen() { return SceneOnScreen().Flow(); }
 
+BattleFlow* UncoveredBattle() {
+  if (!mcm->IsActive(ScreenId::Game) || !mcm->go_scr_active->IsShown() || mcm->IsModalOpen()) return nullptr;
+  return &FlowOnScreen();
+}
+
 void StartBattleOnScreen(JobId job, int level) {
   ChooseJob(job, level);
   mcm->SetActive(ScreenId::Game);

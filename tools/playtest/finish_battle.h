@@ -12,6 +12,8 @@ class BattleScene;
 // Both throw when no battle is on screen.
 BattleScene& SceneOnScreen();
 BattleFlow& FlowOnScreen();
+// Null unless a battle is on screen with no window over it.
+BattleFlow* UncoveredBattle();
 
 // Goes straight to a battle of that job, with the team in use.
 void StartBattleOnScreen(JobId job, int level = 0);

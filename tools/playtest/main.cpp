@@ -101,6 +101,10 @@ void AddMonkeyCommand(CLI::App& app, const PlaytestOptions& options) {
 }  // namespace
 }  // namespace fern
 
+// A sanitizer's finding ends in an abort too, so that the way to repeat it is given.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+
 int main(int argc, char** argv) {
   using namespace fern;
   for (int i = 0; i < argc; ++i) howToRepeat.append(" ").append(argv[i]);

@@ -1,118 +1,236 @@
 #include "playtest/monkey.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <map>
 #include <ostream>
 #include <set>
+#include <span>
 
-#include "meta/den.h"
-#include "meta/player.h"
+#include "core/text.h"
+#include "playtest/finish_battle.h"
+#include "playtest/referee.h"
+#include "screens/battle/battle_scene.h"
 
 namespace fern {
 namespace {
 
 class Monkey {
  public:
-  explicit Monkey(Driver& driver) : driver_(driver), chance_(driver.options.seed) {}
+  explicit Monkey(Driver& driver) : driver_(driver), referee_(driver), chance_(~driver.options.seed) {}
 
-  void Act() {
-    // In thousandths. Restarts are rare so that it gets deep into the game between them.
-    static constexpr std::pair<int, void (Monkey::*)()> HABITS[] = {
-        {380, &Monkey::TapSomething}, {120, &Monkey::TapAnywhere}, {270, &Monkey::Flick},
-        {60, &Monkey::Drag},          {15, &Monkey::Hold},         {135, &Monkey::Idle},
-        {10, &Monkey::PressBack},     {9, &Monkey::JumpClock},     {1, &Monkey::Restart}};
-    const std::int64_t before = driver_.stage().tick();
-    int draw = chance_.Next(1000);
-    for (const auto& [share, habit] : HABITS) {
-      if ((draw -= share) >= 0) continue;
-      (this->*habit)();
-      break;
-    }
-    ticks += std::max<std::int64_t>(1, driver_.stage().tick() - before);
-    if (driver_.device.quitRequested) Restart();
-    CheckInvariants();
-    reached.insert({NameOf(mcm->ActiveId()), NameOf(mcm->ModalId()), mcm->IsPackScreenShown() ? "Pack" : "None"});
-  }
-
-  std::int64_t ticks = 0;
-  std::set<std::string> reached;
+  void Act();
+  void Report(std::ostream& out) const;
+  std::int64_t ticks() const { return ticks_; }
+  const std::string& place() const { return place_; }
 
  private:
-  Vec2 AnyPoint() {
-    const Rect& seen = driver_.stage().visible();
-    const int x = chance_.Next(static_cast<int>(seen.Size().x));
-    const int y = chance_.Next(static_cast<int>(seen.Size().y));
-    return seen.min + Vec2{x, y};
-  }
+  struct Habit {
+    int share;  // In thousandths.
+    void (Monkey::*act)();
+  };
+  struct Target {
+    Vec2 point;
+    std::string name;
+  };
 
-  // A button or a collider on the topmost sheet that has any.
-  Vec2 AnyTarget() {
-    std::vector<Vec2> targets;
-    int topSheet = 0;
-    driver_.stage().root().Walk([&](Node& node, const Placement& placement) {
-      if ((!node.blocks && !node.collider) || placement.depth.sheet < topSheet) return;
-      if (placement.depth.sheet > std::exchange(topSheet, placement.depth.sheet)) targets.clear();
-      const Vec2 centre = placement.world(node.collider.value_or(node.Box()).Centre());
-      if (placement.clip.Contains(centre)) targets.push_back(centre);
-    });
-    return targets.empty() ? AnyPoint() : chance_.Pick(targets);
-  }
+  std::span<const Habit> Habits() const;
+  void TakeNote();
 
-  void TapSomething() { driver_.Tap(AnyTarget()); }
+  Vec2 AnyPoint();
+  Vec2 AnyCell();
+  std::vector<Target> Targets();
+  Vec2 ChooseTarget();
+
+  void TapSomething() { driver_.Tap(ChooseTarget()); }
   void TapAnywhere() { driver_.Tap(AnyPoint()); }
-  void Hold() { driver_.Hold(AnyTarget(), 1.2); }
-  void Idle() { driver_.Tick(1 + chance_.Next(90)); }
+  void TapTwice();
+  void Hold() { driver_.Hold(ChooseTarget(), 1.2); }
+  void Drag();
+  void Idle() { driver_.Tick(1 + chance_.Next(60)); }
   void PressBack() { driver_.Back(); }
-  void Restart() { driver_.Restart(); }
+  void JumpClock();
+  void Restart();
+  void UpsetServices();
 
-  // About a tile long, as a swap is.
-  void Flick() {
-    static constexpr std::array<Vec2, 4> STEPS{{{120, 0}, {-120, 0}, {0, 120}, {0, -120}}};
-    const Vec2 from = AnyPoint();
-    driver_.Swipe(from, from + chance_.Pick(STEPS), 3);
-  }
-
-  void Drag() {
-    const Vec2 from = AnyTarget();
-    const Vec2 to = chance_.Next(2) == 0 ? AnyTarget() : AnyPoint();
-    driver_.Swipe(from, to, 1 + chance_.Next(20));
-  }
-
-  void JumpClock() {
-    static constexpr std::array MINUTES{-90, 7, 25, 120, 300, 24 * 60, 9 * 24 * 60};
-    driver_.JumpClock(Minutes{chance_.Pick(MINUTES)});
-    driver_.Tick();
-  }
-
-  static void CheckInvariants() {
-    using namespace GameControl;
-    const auto require = [](bool holds, const char* otherwise) {
-      if (!holds) throw std::runtime_error(otherwise);
-    };
-    require(player->GetCoins() >= 0 && player->GetGems() >= 0 && player->energy >= 0, "the player is in debt");
-    require(!den->creatures.empty(), "the den is empty");
-    require(mcm->go_scr_active->IsShown() || mcm->IsPackScreenShown(), "no screen is shown");
-    require(!cnv_modal->IsShown() || std::ranges::any_of(cnv_modal->Children(), &Node::IsShown),
-            "the screen is dimmed with no window on it");
-  }
+  void Play();
+  void SwipeAnyCell();
+  void TapAbility();
 
   Driver& driver_;
+  Referee referee_;
   Random chance_;
+  std::int64_t ticks_ = 0;
+  std::map<std::string, int> timesTried_;
+  std::set<std::string> reached_;
+  std::map<std::string, int> deeds_;
+  std::string place_;
+  bool inMidMove_ = false;
 };
+
+// Restarts are rare so that it gets deep into the game between them, and in a battle it mostly plays.
+std::span<const Monkey::Habit> Monkey::Habits() const {
+  static constexpr Habit IN_MENUS[] = {{560, &Monkey::TapSomething}, {80, &Monkey::TapAnywhere},
+                                       {30, &Monkey::TapTwice},      {15, &Monkey::Hold},
+                                       {110, &Monkey::Drag},         {180, &Monkey::Idle},
+                                       {8, &Monkey::PressBack},      {12, &Monkey::JumpClock},
+                                       {3, &Monkey::UpsetServices},  {2, &Monkey::Restart}};
+  static constexpr Habit IN_BATTLE[] = {{800, &Monkey::Play},        {80, &Monkey::TapAbility},
+                                        {50, &Monkey::SwipeAnyCell}, {30, &Monkey::TapAnywhere},
+                                        {12, &Monkey::TapSomething}, {3, &Monkey::TapTwice},
+                                        {4, &Monkey::Hold},          {13, &Monkey::Drag},
+                                        {5, &Monkey::PressBack},     {2, &Monkey::JumpClock},
+                                        {1, &Monkey::Restart}};
+  return UncoveredBattle() ? std::span<const Habit>(IN_BATTLE) : IN_MENUS;
+}
+
+void Monkey::Act() {
+  const std::int64_t before = driver_.stage().tick();
+  int draw = chance_.Next(1000);
+  for (const Habit& habit : Habits()) {
+    if ((draw -= habit.share) >= 0) continue;
+    (this->*habit.act)();
+    break;
+  }
+  ticks_ += std::max<std::int64_t>(1, driver_.stage().tick() - before);
+  if (driver_.device.quitRequested) referee_.Restart();
+  referee_.Check();
+  TakeNote();
+}
+
+void Monkey::TakeNote() {
+  if (const BattleFlow* flow = UncoveredBattle()) inMidMove_ = !flow->AwaitsMove() && !flow->Result();
+  const std::string place = CurrentPlace();
+  const std::string previous = std::exchange(place_, place);
+  if (place == previous) return;
+  for (const std::string_view screen : Split(place, '/')) reached_.emplace(screen);
+  if (place == "Game/Result_OK") ++deeds_["won"];
+  if (place == "Game/Result_NOK") ++deeds_["lost"];
+  if (previous == "Game/Exit" && !mcm->IsActive(ScreenId::Game) && inMidMove_) ++deeds_["left in mid-move"];
+}
+
+void Monkey::Report(std::ostream& out) const {
+  std::vector<std::string> deeds;
+  for (const auto& [deed, times] : deeds_) deeds.push_back(fmt::format("{} {}", deed, times));
+  out << fmt::format("did: {}\nreached: {}\n", fmt::join(deeds, ", "), fmt::join(reached_, " "));
+}
+
+Vec2 Monkey::AnyPoint() {
+  const Rect& seen = driver_.stage().visible();
+  const int x = chance_.Next(static_cast<int>(seen.Size().x));
+  const int y = chance_.Next(static_cast<int>(seen.Size().y));
+  return seen.min + Vec2{x, y};
+}
+
+Vec2 Monkey::AnyCell() {
+  const std::vector<Coords> window = FlowOnScreen().GetGame().plane->Window();
+  return SceneOnScreen().Board().CentreOf(chance_.Pick(window));
+}
+
+// The buttons and colliders in view, on the topmost sheet that has any.
+std::vector<Monkey::Target> Monkey::Targets() {
+  std::vector<Target> targets;
+  int topSheet = 0;
+  driver_.stage().root().Walk([&](Node& node, const Placement& placement) {
+    if ((!node.blocks && !node.collider) || placement.depth.sheet < topSheet) return;
+    if (placement.depth.sheet > std::exchange(topSheet, placement.depth.sheet)) targets.clear();
+    const Vec2 centre = placement.world(node.collider.value_or(node.Box()).Centre());
+    if (placement.clip.Contains(centre)) targets.push_back({centre, node.name});
+  });
+  return targets;
+}
+
+// It is curious: of a few targets it takes the one that it has tried least in this place.
+Vec2 Monkey::ChooseTarget() {
+  const std::vector<Target> targets = Targets();
+  if (targets.empty()) return AnyPoint();
+  const auto tries = [&](const Target* target) -> int& { return timesTried_[place_ + " " + target->name]; };
+  const Target* chosen = &chance_.Pick(targets);
+  for (int looks = chance_.Next(4); looks > 0; --looks) {
+    const Target* other = &chance_.Pick(targets);
+    if (tries(other) < tries(chosen)) chosen = other;
+  }
+  ++tries(chosen);
+  return chosen->point;
+}
+
+void Monkey::TapTwice() {
+  const Vec2 point = ChooseTarget();
+  driver_.Tap(point);
+  driver_.Tap(point);
+}
+
+void Monkey::Drag() {
+  const Vec2 from = ChooseTarget();
+  const Vec2 to = chance_.Next(2) == 0 ? ChooseTarget() : AnyPoint();
+  driver_.Swipe(from, to, 1 + chance_.Next(20));
+}
+
+void Monkey::JumpClock() {
+  static constexpr std::array MINUTES{-90, 7, 25, 120, 300, 24 * 60, 9 * 24 * 60};
+  driver_.JumpClock(Minutes{chance_.Pick(MINUTES)});
+  driver_.Tick();
+}
+
+void Monkey::Restart() {
+  if (referee_.SuspectsDeadEnd()) return;
+  referee_.Restart();
+  ++deeds_["restarted"];
+}
+
+void Monkey::UpsetServices() {
+  static constexpr std::array<Conduct, 5> CONDUCTS{{{}, {}, {.delay = 3}, {.fails = true}, {.silent = true}}};
+  LocalServices& local = driver_.localServices();
+  for (Conduct* conduct : {&local.games.signIn, &local.games.open, &local.games.read, &local.games.commit,
+                           &local.videos.load, &local.updates.download}) {
+    *conduct = chance_.Pick(CONDUCTS);
+  }
+  if (chance_.Next(4) == 0) local.updates.Announce(1'000'000);
+}
+
+// Gives the battle what it waits for, with a finger.
+void Monkey::Play() {
+  BattleFlow& flow = FlowOnScreen();
+  if (flow.AwaitsMove()) {
+    CheckBattleAtRest(flow);
+    const auto [from, to] = flow.GetGame().m3ai.ChooseMove().value().move;
+    driver_.Swipe(SceneOnScreen().Board().CentreOf(from), SceneOnScreen().Board().CentreOf(to), 3);
+    ++deeds_["swapped"];
+  } else if (flow.GetAbilities().AwaitsTap()) {
+    const Node* opponent = driver_.Find(fmt::format("opponent_{}", chance_.Next(Team::MAX_PLAYING)));
+    const bool wanted = flow.GetAbilities().InUse()->state == AbilityState::SelectAdversary;
+    driver_.Tap(wanted && opponent ? Driver::CentreOf(*opponent) : AnyCell());
+  } else if (flow.AwaitsAcknowledgement()) {
+    driver_.Tap(AnyCell());
+  } else {
+    Idle();
+  }
+}
+
+void Monkey::SwipeAnyCell() {
+  static constexpr std::array<Vec2, 4> STEPS{{{120, 0}, {-120, 0}, {0, 120}, {0, -120}}};
+  const Vec2 from = AnyCell();
+  driver_.Swipe(from, from + chance_.Pick(STEPS), 3);
+}
+
+void Monkey::TapAbility() {
+  std::vector<Target> buttons = Targets();
+  std::erase_if(buttons, [](const Target& target) { return target.name != "btn_ability"; });
+  if (buttons.empty()) return;
+  driver_.Tap(chance_.Pick(buttons).point);
+  if (const BattleFlow* flow = UncoveredBattle(); flow && flow->GetAbilities().InUse()) ++deeds_["began an ability"];
+}
 
 }  // namespace
 
 void RunMonkey(Driver& driver, std::int64_t ticks, std::ostream& out) {
   Monkey monkey(driver);
   try {
-    while (monkey.ticks < ticks) monkey.Act();
+    while (monkey.ticks() < ticks) monkey.Act();
   } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("after {} ticks: {}", monkey.ticks, error.what()));
+    throw std::runtime_error(fmt::format("after {} ticks, at {}: {}", monkey.ticks(), monkey.place(), error.what()));
   }
-  monkey.reached.erase("None");
-  out << "reached:";
-  for (const std::string& screen : monkey.reached) out << ' ' << screen;
-  out << '\n';
+  monkey.Report(out);
 }
 
 }  // namespace fern
