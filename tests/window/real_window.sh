@@ -2,6 +2,7 @@
 # Runs the real program in a real window, on a display of its own: real_window.sh GAME PLAYTEST
 set -euo pipefail
 game=$1 playtest=$2
+export LC_ALL=C TZ=UTC
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -25,23 +26,42 @@ launch() {
   window=$(cat "$work/window")
 }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-asks_for_agreement() { [[ $(printf 'wait 1\nprint\n' | "$playtest" script - --data-dir "$work/data") == *'"modal":"EULA"'* ]]; }
+close() { kill -TERM "$pid" && wait "$pid" || fail "Closing it is not a clean exit."; }
+saved_state() { printf 'wait 1\nprint\n' | "$playtest" script - --data-dir "$work/data"; }
 
 launch
 eventually test -s "$work/data/ktp.sav" || fail "No player was saved."
-kill -TERM "$pid"
-wait "$pid" || fail "Closing it is not a clean exit."
-asks_for_agreement || fail "The agreement counts as accepted without a tap."
+close
+[[ $(saved_state) == *'"modal":"EULA"'* ]] || fail "The agreement counts as accepted without a tap."
 
-# The accept button is clicked in a window stretched to twice its width, so the click has to allow for the black bars.
+# From here on the window is stretched to twice its width, so every click has to allow for the black bars.
 launch
 xdotool windowsize --sync "$window" 1080 960
-accept() {
-  xdotool mousemove --window "$window" 611 712 click 1
-  grep -q 'event: legal button=accept' "$work/log"
-}
+BAR=270
+logged() { grep -q "$1" "$work/log"; }
+click() { xdotool mousemove --window "$window" $((BAR + $1)) "$2" click 1; }
+
+# The accept button lies right of the middle, low in its window.
+y=0
+accept() { logged 'event: legal button=accept' || { click 341 $((800 - y++ % 8 * 30)) && false; }; }
 eventually accept || fail "The click did not reach the accept button."
-xdotool windowfocus "$window" key Escape || true
-eventually ended || fail "Escape on the home screen did not end the game."
+
+# The board is dealt at random, so every pair of neighbours is tried in turn, between clicks that get through the talks
+# and the first pack. Only swaps use up moves, and so the battle can end in no other way.
+move_to_cell() { echo mousemove --window "$window" $((BAR + 34 + 135 * $1 / 2)) $((245 + 135 * $2 / 2)); }
+swipe() { xdotool $(move_to_cell "$1" "$2") mousedown 1 $(move_to_cell "$3" "$4") mouseup 1 sleep 0.07; }
+for ((try = 0, SECONDS = 0; ; ++try)); do
+  logged 'event: result_' && break
+  ((SECONDS < 600)) && ! ended || fail "The first battle was not played to its end."
+  x=$((try % 7)) y=$((try / 7 % 7))
+  ((x)) || click 270 480
+  swipe "$x" "$y" $((x + 1)) "$y"
+  swipe $((x + 1)) $((y + 1)) $((x + 1)) "$y"
+done
+close
+[[ $(saved_state) =~ \"matches\":[1-9] ]] || fail "The swaps were not saved."
+
+launch
+escape() { ended || { xdotool windowfocus "$window" key Escape 2>/dev/null && false; }; }
+eventually escape || fail "Escape on the title did not end the game."
 wait "$pid" || fail "Escape is not a clean exit."
-if asks_for_agreement; then fail "The acceptance was lost."; fi

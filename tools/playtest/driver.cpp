@@ -65,6 +65,7 @@ void Driver::Tick(int ticks) {
   for (int i = 0; i < ticks; ++i) {
     clock.Advance(TICK_SPAN);
     game_->Tick();
+    if (afterTick) afterTick();
   }
 }
 

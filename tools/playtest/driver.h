@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ class Driver {
   MemoryFileStore cache;
   SimulatedDevice device;
   Audio audio;
+  std::function<void()> afterTick;
 
  private:
   std::unique_ptr<FileStore> files_;

@@ -80,11 +80,7 @@ void AddTourCommand(CLI::App& app, const PlaytestOptions& options) {
   command->add_option("--out", folder, "The folder for the pictures")->required();
   command->add_option("--only", only, "Only the stops whose names begin so")->delimiter(',');
   command->callback([&] {
-    Tour tour;
-    for (const auto add : {AddShellStops, AddBattleStops, AddWindowStops, AddCollectionStops, AddCardStops,
-                           AddWorldStops, AddRegionStops})
-      add(tour);
-    faults = tour.Run(options, folder, only);
+    faults = Tour::Whole().Run(options, folder, only);
   });
 }
 

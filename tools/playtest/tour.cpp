@@ -12,6 +12,14 @@ constexpr double SETTLING_SECONDS = 0.3;
 
 }  // namespace
 
+Tour Tour::Whole() {
+  Tour tour;
+    for (const auto add : {AddShellStops, AddBattleStops, AddWindowStops, AddCollectionStops, AddCardStops,
+                           AddWorldStops, AddRegionStops})
+      add(tour);
+  return tour;
+}
+
 std::vector<std::string> Tour::Run(PlaytestOptions options, const std::string& folder,
                                    const std::vector<std::string>& only) const {
   std::vector<std::string> faults;

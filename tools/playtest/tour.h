@@ -12,6 +12,14 @@ namespace fern {
 class Tour {
  public:
   using Way = std::function<void(Driver&)>;
+  struct Stop {
+    std::string name;
+    Way way;
+    bool veteran;
+  };
+
+  static Tour Whole();
+  const std::vector<Stop>& stops() const { return stops_; }
 
   // From the home screen, its title gone, of a player well into the game.
   void Add(std::string name, Way way) { stops_.push_back({std::move(name), std::move(way), true}); }
@@ -24,12 +32,6 @@ class Tour {
                                const std::vector<std::string>& only) const;
 
  private:
-  struct Stop {
-    std::string name;
-    Way way;
-    bool veteran;
-  };
-
   std::vector<Stop> stops_;
 };
 

@@ -1,0 +1,31 @@
+#!/bin/bash
+# The other playtests mean something only if playtest can fail: command_line.sh PLAYTEST
+set -euo pipefail
+playtest=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "$1"; cat "$work/out"; exit 1; }
+run() { "$playtest" "$@" >"$work/out" 2>&1; }
+says() { grep -q -- "$1" "$work/out" || fail "It does not say: $1"; }
+
+# Every step, from the agreement to the end of the first battle.
+{
+  printf '%s\n' 'wait 1' 'expect-screen EULA' 'tap btn_accept'
+  for _ in 1 2 3 4; do printf '%s\n' 'wait 2' 'tap 768 1024'; done
+  printf '%s\n' 'wait 1' 'expect-screen Game' 'swipe 700 900 830 900' finish-battle "shot $work/shot.png" 'clock 90' \
+    restart 'wait 1' back print
+} >"$work/script"
+run script "$work/script" --seed 7 --now 2025-03-01T08:00:00Z --lang es --size 432x960 --data-dir "$work/data" ||
+  fail "A sound script fails."
+says '"quit":true.*"matches":[1-9]'
+[[ -s $work/shot.png && -s $work/data/ktp.sav ]] || fail "The picture or the save file was not written."
+
+run battles --job Forest_10 --level 1 --seeds 2 --team n_fox_1,n_wolf_1 || fail "A sound battle fails."
+says '^{"job":"Forest_10","level":1,"seed":2,"result":"\(won\|lost\)","moves":[1-9][0-9]*,"score":[0-9]*}$'
+
+for step in 'expect-screen Map' 'tap btn_nothing' 'finish-battle' 'wait a-while' 'dance'; do
+  run script - --seed 7 <<<"$step" && fail "'$step' passes."
+  says "^line 1 ($step): "
+  says '^to repeat: .*playtest script - --seed 7$'
+done

@@ -1,0 +1,43 @@
+# The whole game, played. What is cheap is played in full; under the sanitizers a spread of it stands for the rest.
+
+function(fern_playtest name)
+  add_test(NAME playtest.${name} COMMAND playtest ${ARGN})
+  # These take longest, so they start first.
+  set_tests_properties(playtest.${name} PROPERTIES COST 10)
+endfunction()
+
+# The seasonal events add tiles to the boards, and windows and challenges to the menus.
+set(days ordinary halloween christmas lunar_new_year)
+set(ordinary --now 2025-06-10T12:00:00Z)
+set(halloween --now 2025-10-28T12:00:00Z)
+set(christmas --now 2025-12-26T12:00:00Z)
+set(lunar_new_year --now 2025-02-03T12:00:00Z)
+
+set(seed 0)
+foreach(day IN LISTS days)
+  math(EXPR seed "${seed} + 1")
+  fern_playtest(every_job.${day} battles --abilities --seed ${seed} ${${day}})
+  fern_playtest(monkey.fresh.${day} monkey --ticks 40000 --seed ${seed} ${${day}})
+  fern_playtest(monkey.veteran.${day} monkey --ticks 40000 --seed ${seed} ${${day}} --veteran)
+endforeach()
+
+if(FERN_SANITIZE)
+  # Each kind of job, and each thing that a board can hold.
+  foreach(job Forest_40 Forest_80 Forest_120 Forest_130 Forest_150 Forest_300 arid_200 arid_210 Jungle_240 Swamp_250
+              Swamp_260 Swamp_280 Swamp_370 Cold_390 Desert_10)
+    fern_playtest(on_screen.${job} battles --job ${job} --abilities --screen ${halloween})
+  endforeach()
+else()
+  fern_playtest(on_screen.every_job battles --level 1 --abilities --screen)
+  foreach(language en es ru)
+    foreach(size 540x960 432x960 720x960)
+      fern_playtest(tour.${language}.${size} tour --lang ${language} --size ${size}
+                    --out ${CMAKE_BINARY_DIR}/tour/${language}-${size})
+    endforeach()
+  endforeach()
+endif()
+
+add_test(NAME playtest.command_line COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/playtest/command_line.sh $<TARGET_FILE:playtest>)
+add_test(NAME real_window COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/real_window.sh $<TARGET_FILE:fern-hollows>
+                                  $<TARGET_FILE:playtest>)
+set_tests_properties(real_window PROPERTIES COST 100)

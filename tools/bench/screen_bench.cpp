@@ -1,0 +1,193 @@
+// What the player feels: the length of frames, and the memory taken. All but BattleTick need a display; `xvfb-run bench`
+// gives them one that draws with the processor.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <numeric>
+
+#include "catalogue/levels/job_factory.h"
+#include "core/log.h"
+#include "engine/draw_list.h"
+#include "playtest/finish_battle.h"
+#include "playtest/tour.h"
+#include "shell/world_screens.h"
+
+namespace fern {
+namespace {
+
+const PlaytestOptions FULL_COLLECTION{.veteran = true, .everyCreature = true};
+
+// Draws after each of the driver's ticks, and times each frame from the end of the one before, in milliseconds.
+class FrameTimer {
+ public:
+  FrameTimer(Driver& game, std::function<void()> draw) : game_(game) {
+    game.afterTick = [this, draw] {
+      draw();
+      const Time now = std::chrono::steady_clock::now();
+      frames_.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(last_, now)).count());
+    };
+  }
+  ~FrameTimer() { game_.afterTick = nullptr; }
+
+  double Mean() const { return std::reduce(frames_.begin(), frames_.end()) / static_cast<double>(frames_.size()); }
+  double Percentile(int percent) {
+    std::ranges::sort(frames_);
+    return frames_.at((frames_.size() - 1) * percent / 100);
+  }
+
+ private:
+  using Time = std::chrono::steady_clock::time_point;
+
+  Driver& game_;
+  Time last_ = std::chrono::steady_clock::now();
+  std::vector<double> frames_;
+};
+
+std::unique_ptr<Window> OpenWindow(benchmark::State& state) try {
+  SetLogSink({});
+  return std::make_unique<Window>("Bench", "", FULL_COLLECTION.size);
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
+  return nullptr;
+}
+
+// The five highest of the named figures.
+std::string Worst(const std::multimap<double, std::string, std::greater<>>& figures) {
+  std::string text;
+  for (int left = 5; const auto& [figure, name] : figures) {
+    if (left-- > 0) text += fmt::format("{} {:.2f}; ", name, figure);
+  }
+  return text;
+}
+
+void StartBattle(JobId job) {
+  mcm->CloseModal();
+  StartBattleOnScreen(job, Game::MAX_JOB_LEVEL);
+}
+
+void PlayOut(Driver& game, Random& dice) {
+  BattleBot bot(FlowOnScreen());
+  bot.UseAbilities(dice);
+  PlayOnScreenUntil(game, bot, [] { return false; });
+}
+
+// A tick and its draw list, not painted, at the 99th percentile of whichever job makes that longest. The bot's own
+// thinking is counted in.
+void BattleTick(benchmark::State& state) {
+  SetLogSink({});
+  Driver game(FULL_COLLECTION);
+  game.PassTitle();
+  Random dice;
+  DrawList list;
+  std::multimap<double, std::string, std::greater<>> jobs;
+  for (auto _ : state) {
+    for (const JobId job : JobFactory::DefinedJobs()) {
+      StartBattle(job);
+      FrameTimer timer(game, [&] { game.stage().Draw(list, game.options.size.width, game.options.size.height, true); });
+      PlayOut(game, dice);
+      jobs.emplace(timer.Percentile(99), NameOf(job));
+    }
+  }
+  state.counters["p99_ms"] = jobs.begin()->first;
+  state.SetLabel(Worst(jobs));
+}
+BENCHMARK(BattleTick)->Unit(benchmark::kSecond)->Iterations(1);
+
+void DragAbout(Driver& game) {
+  constexpr Vec2 REACH{200, 500};
+  for (int i = 0; i < 5; ++i) {
+    game.Swipe(CANVAS_CENTRE + REACH, CANVAS_CENTRE - REACH, TICKS_PER_SECOND);
+    game.Swipe(CANVAS_CENTRE - REACH, CANVAS_CENTRE + REACH, TICKS_PER_SECOND);
+  }
+}
+
+void PlayOutWithNewDice(Driver& game) {
+  Random dice;
+  PlayOut(game, dice);
+}
+
+// Frames painted as fast as they come.
+void Frames(benchmark::State& state, void (*open)(), void (*play)(Driver&)) {
+  const auto window = OpenWindow(state);
+  for (auto _ : state) {
+    Driver game(FULL_COLLECTION);
+    game.PassTitle();
+    open();
+    window->Draw(game.stage());
+    FrameTimer timer(game, [&] { window->Draw(game.stage()); });
+    play(game);
+    state.counters["fps"] = 1000 / timer.Mean();
+    state.counters["p50_ms"] = timer.Percentile(50);
+    state.counters["p99_ms"] = timer.Percentile(99);
+  }
+}
+
+void OpenFight() { StartBattle(JobId::Swamp_260); }
+void OpenMap() { mcm->SetActive(ScreenId::Map); }
+void OpenPath() { mcm->SetActive<PathScreen>(ScreenId::Path)->Init(MissionId::swamp); }
+void OpenCollection() { mcm->SetActive(ScreenId::Creatures); }
+BENCHMARK_CAPTURE(Frames, battle, OpenFight, PlayOutWithNewDice)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Frames, map, OpenMap, DragAbout)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Frames, path, OpenPath, DragAbout)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Frames, collection, OpenCollection, DragAbout)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The longest frame on the way from the home screen to each stop of the tour: building the screen, reading its
+// pictures and painting it. The stops in the middle of a battle open nothing new, and are far off.
+void Opening(benchmark::State& state) {
+  const auto window = OpenWindow(state);
+  const Tour tour = Tour::Whole();
+  std::multimap<double, std::string, std::greater<>> stops;
+  for (auto _ : state) {
+    for (const Tour::Stop& stop : tour.stops()) {
+      if (!stop.veteran || stop.name.starts_with("battle_")) continue;
+      Driver game(FULL_COLLECTION);
+      game.PassTitle();
+      window->Draw(game.stage());
+      FrameTimer timer(game, [&] { window->Draw(game.stage()); });
+      stop.way(game);
+      game.Tick(2);
+      stops.emplace(timer.Percentile(100), stop.name);
+    }
+    state.counters["longest_ms"] = stops.begin()->first;
+    state.counters["median_ms"] = std::next(stops.begin(), std::ssize(stops) / 2)->first;
+    state.SetLabel(Worst(stops));
+  }
+}
+BENCHMARK(Opening)->Unit(benchmark::kSecond)->Iterations(1);
+
+double ResidentMegabytes() {
+  double allPages = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Battles of different jobs, one after another, painted now and then. Run it alone: it measures the whole program.
+void Memory(benchmark::State& state) {
+  constexpr int BATTLES = 200;
+  constexpr int TICKS_A_FRAME = 120;
+  const auto window = OpenWindow(state);
+  const std::vector<JobId> jobs = JobFactory::DefinedJobs();
+  for (auto _ : state) {
+    Driver game(FULL_COLLECTION);
+    game.PassTitle();
+    game.afterTick = [&] {
+      if (game.stage().tick() % TICKS_A_FRAME == 0) window->Draw(game.stage());
+    };
+    Random dice;
+    for (int battle = 1; battle <= BATTLES; ++battle) {
+      StartBattle(dice.Pick(jobs));
+      PlayOut(game, dice);
+      game.Tick(TICKS_A_FRAME);
+      if (battle == 1 || battle % 50 == 0) state.counters[fmt::format("MB_after_{:03}", battle)] = ResidentMegabytes();
+    }
+  }
+}
+BENCHMARK(Memory)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace fern
