@@ -1,5 +1,5 @@
-// What the player feels: the length of frames, and the memory taken. All but BattleTick need a display; `xvfb-run bench`
-// gives them one that draws with the processor.
+// What the player feels: the length of frames, and the memory taken. All but BattleTick need a display; `xvfb-run
+// bench` gives them one that draws with the processor.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

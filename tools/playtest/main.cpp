@@ -79,9 +79,7 @@ void AddTourCommand(CLI::App& app, const PlaytestOptions& options) {
   CLI::App* command = app.add_subcommand("tour", "Take a picture of every screen and window");
   command->add_option("--out", folder, "The folder for the pictures")->required();
   command->add_option("--only", only, "Only the stops whose names begin so")->delimiter(',');
-  command->callback([&] {
-    faults = Tour::Whole().Run(options, folder, only);
-  });
+  command->callback([&] { faults = Tour::Whole().Run(options, folder, only); });
 }
 
 void AddMonkeyCommand(CLI::App& app, const PlaytestOptions& options) {

@@ -8,6 +8,8 @@
 #include <span>
 
 #include "core/text.h"
+#include "meta/challenges.h"
+#include "meta/player.h"
 #include "playtest/finish_battle.h"
 #include "playtest/referee.h"
 #include "screens/battle/battle_scene.h"
@@ -52,10 +54,12 @@ class Monkey {
   void JumpClock();
   void Restart();
   void UpsetServices();
+  void ChangeFortune();
 
   void Play();
   void SwipeAnyCell();
   void TapAbility();
+  void FillMana();
 
   Driver& driver_;
   Referee referee_;
@@ -70,17 +74,14 @@ class Monkey {
 
 // Restarts are rare so that it gets deep into the game between them, and in a battle it mostly plays.
 std::span<const Monkey::Habit> Monkey::Habits() const {
-  static constexpr Habit IN_MENUS[] = {{560, &Monkey::TapSomething}, {80, &Monkey::TapAnywhere},
-                                       {30, &Monkey::TapTwice},      {15, &Monkey::Hold},
-                                       {110, &Monkey::Drag},         {180, &Monkey::Idle},
-                                       {8, &Monkey::PressBack},      {12, &Monkey::JumpClock},
-                                       {3, &Monkey::UpsetServices},  {2, &Monkey::Restart}};
-  static constexpr Habit IN_BATTLE[] = {{800, &Monkey::Play},        {80, &Monkey::TapAbility},
-                                        {50, &Monkey::SwipeAnyCell}, {30, &Monkey::TapAnywhere},
-                                        {12, &Monkey::TapSomething}, {3, &Monkey::TapTwice},
-                                        {4, &Monkey::Hold},          {13, &Monkey::Drag},
-                                        {5, &Monkey::PressBack},     {2, &Monkey::JumpClock},
-                                        {1, &Monkey::Restart}};
+  static constexpr Habit IN_MENUS[] = {
+      {560, &Monkey::TapSomething}, {80, &Monkey::TapAnywhere},  {30, &Monkey::TapTwice},     {15, &Monkey::Hold},
+      {110, &Monkey::Drag},         {174, &Monkey::Idle},        {8, &Monkey::ChangeFortune}, {6, &Monkey::PressBack},
+      {12, &Monkey::JumpClock},     {3, &Monkey::UpsetServices}, {2, &Monkey::Restart}};
+  static constexpr Habit IN_BATTLE[] = {
+      {780, &Monkey::Play},       {20, &Monkey::FillMana},     {80, &Monkey::TapAbility}, {50, &Monkey::SwipeAnyCell},
+      {30, &Monkey::TapAnywhere}, {12, &Monkey::TapSomething}, {3, &Monkey::TapTwice},    {4, &Monkey::Hold},
+      {13, &Monkey::Drag},        {5, &Monkey::PressBack},     {2, &Monkey::JumpClock},   {1, &Monkey::Restart}};
   return UncoveredBattle() ? std::span<const Habit>(IN_BATTLE) : IN_MENUS;
 }
 
@@ -112,7 +113,12 @@ void Monkey::TakeNote() {
 void Monkey::Report(std::ostream& out) const {
   std::vector<std::string> deeds;
   for (const auto& [deed, times] : deeds_) deeds.push_back(fmt::format("{} {}", deed, times));
-  out << fmt::format("did: {}\nreached: {}\n", fmt::join(deeds, ", "), fmt::join(reached_, " "));
+  std::set<std::string> missed;
+  for (const ScreenEntry& screen : AllScreens()) {
+    if (!LayoutOf(screen).empty() && !reached_.contains(NameOf(screen.id))) missed.insert(NameOf(screen.id));
+  }
+  out << fmt::format("did: {}\nmissed: {}\nreached: {}\n", fmt::join(deeds, ", "), fmt::join(missed, " "),
+                     fmt::join(reached_, " "));
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -188,6 +194,25 @@ void Monkey::UpsetServices() {
   if (chance_.Next(4) == 0) local.updates.Announce(1'000'000);
 }
 
+// What would otherwise take it hours to come by, or to run out of.
+void Monkey::ChangeFortune() {
+  Player& player = *GameControl::player;
+  switch (chance_.Next(4)) {
+    case 0:
+      while (player.CheckEnergy() > 0) player.UseEnergy();
+      break;
+    case 1:
+      player.matchesAny += 200;
+      player.AddButterflyCoins(1000);
+      break;
+    case 2:
+      if (const auto& open = GameControl::challengesLog->activeChallenges; !open.empty())
+        chance_.Pick(open)->completed = true;
+      break;
+    default: player.AddGems(20);
+  }
+}
+
 // Gives the battle what it waits for, with a finger.
 void Monkey::Play() {
   BattleFlow& flow = FlowOnScreen();
@@ -219,6 +244,12 @@ void Monkey::TapAbility() {
   if (buttons.empty()) return;
   driver_.Tap(chance_.Pick(buttons).point);
   if (const BattleFlow* flow = UncoveredBattle(); flow && flow->GetAbilities().InUse()) ++deeds_["began an ability"];
+}
+
+void Monkey::FillMana() {
+  if (!FlowOnScreen().AwaitsMove()) return;
+  FlowOnScreen().GetGame().AddMana(Game::MAX_MANA);
+  FlowOnScreen().GetView().ResetAbilities();
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ constexpr double SETTLING_SECONDS = 0.3;
 
 Tour Tour::Whole() {
   Tour tour;
-    for (const auto add : {AddShellStops, AddBattleStops, AddWindowStops, AddCollectionStops, AddCardStops,
-                           AddWorldStops, AddRegionStops})
-      add(tour);
+  for (const auto add :
+       {AddShellStops, AddBattleStops, AddWindowStops, AddCollectionStops, AddCardStops, AddWorldStops, AddRegionStops})
+    add(tour);
   return tour;
 }
 
