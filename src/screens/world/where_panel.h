@@ -27,16 +27,13 @@ class RegionLineRenderer : public Component {
   ItemId itemId = ItemId::None;
 };
 
-// A speech bubble that says where an item is found. It belongs under a screen's root, and closes when that is hidden.
+// A speech bubble that says where an item is found: "prefabs/prf_where_panel". It closes when its screen is hidden.
 class WherePanel : public Component {
  public:
-  static constexpr std::string_view PREFAB = "prefabs/prf_where_panel";
-
   // Points at `anchor`: from above if there is room, else from below.
   void Open(const Node* anchor, ItemId itemId, const std::map<RegionId, int>& jobsPerRegion);
   void Close();
   bool IsOpen() const { return go_bubble->IsShownItself(); }
-  bool Holds(Vec2 world) const { return IsOpen() && go_bubble->Locate().Holds(go_bubble->Box(), world); }
 
  private:
   void OnHide() override { Close(); }
