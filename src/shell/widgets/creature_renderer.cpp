@@ -14,6 +14,7 @@ constexpr float FIGURE_SCALE = 1.2f;
 constexpr float TAPPED_WIDTH = 0.8f;
 
 constexpr float STATES_HEIGHT = 1.15f;  // In heights of the figure.
+constexpr float HIGHEST_STATES = 236;   // Any higher, and the counters of a battle would hide them.
 
 // A change rises from the bar, and is gone before it reaches the face.
 constexpr int POPUP_STEPS = 12;
@@ -48,7 +49,7 @@ void CreatureRenderer::Init(CreaturePtr cci, float maxRelativeSize, float scale)
 
 void CreatureRenderer::UpdateStates() {
   DestroyStates();
-  go_states->position.y = STATES_HEIGHT * sprite_height;
+  go_states->position.y = std::min(STATES_HEIGHT * sprite_height, HIGHEST_STATES);
   for (const CreatureState state : ci->states) {
     go_states->Spawn<Sprite>("prefabs/prf_creature_state")->picture =
         GameControl::iconsAtlas.Get("state_" + LowerName(state));
