@@ -84,6 +84,12 @@ Application::~Application() {
   GameControl::services = nullptr;
 }
 
+void Application::Leave() {
+  if (!online_.IsSignedIn()) return;
+  online_.SaveToCloud();
+  services_.courier.Advance(TICK_SECONDS);
+}
+
 void Application::Tick() {
   services_.courier.Advance(TICK_SECONDS);
   stage_.Tick();

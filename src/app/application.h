@@ -39,6 +39,9 @@ class Application {
   ~Application();
 
   void Tick();
+  // The player is closing the game. A new team or a video's energy is not uploaded by itself, and the next start would
+  // take the older cloud copy over it unasked.
+  void Leave();
 
   Stage& stage() { return stage_; }
   LocalServices& localServices() { return services_; }

@@ -5,17 +5,20 @@
 #include "app/application.h"
 #include "app/frame_pacer.h"
 #include "app/pixel_size.h"
+#include "platform/folder_lock.h"
 
 namespace fern {
 namespace {
 
 void Play(const std::string& dataDir, std::optional<PixelSize> size) {
+  const std::string savesFolder = dataDir.empty() ? DesktopDevice::DataFolder() : dataDir;
+  const FolderLock lock(savesFolder);
   Window window("Fern Hollows", BAKED_FOLDER + "/ui/program_icon.png", size);
   const std::unique_ptr<Audio> audio = Audio::Open(BAKED_FOLDER);
   SystemClock clock;
   SystemTimeZone zone;
   DesktopDevice device;
-  DiskFileStore files(dataDir.empty() ? DesktopDevice::DataFolder() : dataDir);
+  DiskFileStore files(savesFolder);
   DiskFileStore cache(dataDir.empty() ? DesktopDevice::CacheFolder() : dataDir + "/cache");
   const auto seed = static_cast<std::uint64_t>(ToFileTime(clock.Now()));
   Application game({clock, zone, files, cache, device, *audio, size.value_or(window.size()), seed});
@@ -26,6 +29,7 @@ void Play(const std::string& dataDir, std::optional<PixelSize> size) {
     window.Draw(game.stage());
     std::this_thread::sleep_until(pacer.nextTick());
   }
+  game.Leave();
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace fern {
 
-// What whoever publishes the game fills in. A link whose setting is empty is logged and not opened.
+// What whoever publishes the game fills in. A link whose setting is empty has no button; asked for all the
+// same, it is logged and not opened.
 struct Deployment {
   std::string site;   // "https://example.org"
   std::string store;  // Likewise.

@@ -14,6 +14,11 @@ class Links {
   Links(const Deployment& deployment, Device& device, FileStore& cache)
       : deployment_(deployment), device_(device), cache_(cache) {}
 
+  // The game offers no button for a link that is not set.
+  bool HasSite() const { return !deployment_.site.empty(); }
+  bool HasStorePage() const { return !deployment_.store.empty(); }
+  bool HasSupportMail() const { return !deployment_.supportAddress.empty(); }
+
   // `page` is a path on the game's site: "/privacy-policy.html".
   bool OpenSitePage(std::string_view page);
   bool OpenStorePage();

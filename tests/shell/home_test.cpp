@@ -3,6 +3,7 @@
 #include "meta/den.h"
 #include "meta/events.h"
 #include "meta/player.h"
+#include "playtest/short_cuts.h"
 #include "shell/dialogs/simple_help.h"
 #include "shell/home/home_renderer.h"
 #include "shell/home/interaction_manager.h"
@@ -34,11 +35,12 @@ class Home : public OnScreen {
 
 TEST_F(Home, TheAgreementComesBackUntilItIsAccepted) {
   Driver& game = Launch({.language = "es"});
+  SetLinks(game);
   game.Wait(1);
   game.Tap("btn_privacy");
   game.Tap("btn_terms");
-  EXPECT_THAT(log, Contains(testing::HasSubstr("/privacy-policy-es.html")));
-  EXPECT_THAT(log, Contains(testing::HasSubstr("/terms-of-use-es.html")));
+  EXPECT_THAT(game.device.openedUrls, testing::ElementsAre("https://site.test/privacy-policy-es.html",
+                                                           "https://site.test/terms-of-use-es.html"));
   game.Tap("btn_decline");
   EXPECT_TRUE(game.device.quitRequested);
   EXPECT_THAT(log,

@@ -1,6 +1,7 @@
 #include "meta/settings.h"
 
 #include "meta/player.h"
+#include "playtest/short_cuts.h"
 #include "shell/services/date_texts.h"
 #include "support/on_screen.h"
 
@@ -13,15 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
-class SettingsScreen : public OnScreen {
- protected:
-  static void Publish(Driver& game) {
-    Deployment& deployment = game.localServices().deployment;
-    deployment.site = "https://site.test";
-    deployment.store = "https://store.test";
-    deployment.supportAddress = "help@site.test";
-  }
-};
+using SettingsScreen = OnScreen;
 
 TEST_F(SettingsScreen, LanguageAndSoundChangeAtOnceAndAreKept) {
   Driver& game = LaunchVeteran();
@@ -42,13 +35,28 @@ TEST_F(SettingsScreen, LanguageAndSoundChangeAtOnceAndAreKept) {
 
 TEST_F(SettingsScreen, TheLegalPagesFollowTheDevice) {
   Driver& game = LaunchVeteran({.language = "es"});
-  Publish(game);
+  SetLinks(game);
   game.Tap("btn_settings");
   for (const char* button : {"btn_previous_language", "btn_privacy", "btn_terms", "btn_email"}) game.Tap(button);
   EXPECT_THAT(game.device.openedUrls,
               ElementsAre("https://site.test/privacy-policy-es.html", "https://site.test/terms-of-use-es.html",
                           "mailto:help@site.test?subject=FernHollows"));
   EXPECT_THAT(log, Contains("event: btn btn=settings_email"));
+}
+
+TEST_F(SettingsScreen, NoButtonOrSentenceLeadsToALinkThatIsNotSet) {
+  Driver& fresh = Launch();
+  EXPECT_FALSE(fresh.Find("btn_terms") || fresh.Find("btn_privacy"));
+  EXPECT_THAT(fresh.VisibleTexts(), testing::Not(Contains(GetString("EULA_TEXT"))));
+
+  Driver& game = LaunchVeteran();
+  for (const char* answer : {"btn_yes", "btn_no"}) {
+    mcm->ShowModal(ScreenId::AskLike);
+    game.Tap(answer);
+    EXPECT_FALSE(mcm->IsModalOpen());
+  }
+  game.Tap("btn_settings");
+  EXPECT_FALSE(game.Find("btn_terms") || game.Find("btn_privacy") || game.Find("btn_email"));
 }
 
 TEST_F(SettingsScreen, DatesAreLocalAndFollowTheDevice) {
@@ -77,7 +85,7 @@ TEST_F(SettingsScreen, AnEngagedPlayerIsAskedForARatingOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
     Driver& game = LaunchVeteran();
-    Publish(game);
+    SetLinks(game);
     player->answerRate = 0;
     player->coinsFromButterflies = 4;
     player->matchesAny = 480;

@@ -35,10 +35,11 @@ class SignIn : public OnScreen {
 
   LocalGamesService& Games() { return game.localServices().games; }
   std::string Cloud() { return game.files().Read(CLOUD_FILE).value_or(""); }
-  bool CloudHoldsTheLiveFigures() {
+  std::optional<ProgressSummary> CloudFigures() {
     const auto copy = CloudCopy::FromBytes(Cloud().substr(Cloud().find('\n') + 1));
-    return copy && !copy->Conflicts();
+    return copy ? std::optional(copy->Summary()) : std::nullopt;
   }
+  bool CloudHoldsTheLiveFigures() { return CloudFigures() == ProgressSummary::Local(); }
   bool IsAsking() { return mcm->ModalId() == ScreenId::Save_Game_Conflict; }
 
   void Connect() {
@@ -122,8 +123,11 @@ TEST_F(SignIn, KeepingTheLocalCopyUploadsItAndNothingDoesBefore) {
   EXPECT_EQ(Progress(), progress);
   EXPECT_TRUE(CloudHoldsTheLiveFigures());
   player->AddCoins(1);
+  game.clock.Set(Utc({2031, 5, 6, 12}));
   game.Tap("btn_upload");
+  game.Tick(2);
   EXPECT_TRUE(CloudHoldsTheLiveFigures());
+  EXPECT_THAT(game.VisibleTexts(), Contains(testing::StartsWith("CLOUD 5/6/2031")));
 
   StartAnew();
   Connect();
@@ -149,6 +153,18 @@ TEST_F(SignIn, ACopyWithTheSameFiguresIsTakenUnaskedAtTheNextStart) {
   game.Restart();
   game.Wait(SIGN_IN_SECONDS);
   EXPECT_FALSE(Games().IsAuthenticated());
+}
+
+TEST_F(SignIn, AChangeThatTheFiguresDoNotShowSurvivesClosingTheWindow) {
+  Connect();
+  std::swap(den->teams[RegionId::forest][0], den->teams[RegionId::forest][3]);
+  SaveDen();
+  const auto progress = Progress();
+  game.Leave();
+  game.Restart();
+  game.Wait(SIGN_IN_SECONDS);
+  EXPECT_TRUE(Games().IsAuthenticated());
+  EXPECT_EQ(Progress(), progress);
 }
 
 TEST_F(SignIn, ACopyThatWasNotComparedSurvivesAWholeBattle) {
@@ -182,10 +198,11 @@ TEST_F(SignIn, ACopyThatWasNotComparedSurvivesAWholeBattle) {
     EXPECT_FALSE(mcm->IsModalOpen());
     EXPECT_EQ(Progress(), progress);
     EXPECT_EQ(player->GetCoins(), coins);
-    game.Tap("btn_upload");
+    EXPECT_FALSE(game.Find("btn_upload")->Get<Button>()->interactable);
 
     StartBattleOnScreen(JobId::Forest_20);
     game.FinishBattle();
+    game.Leave();
     EXPECT_EQ(Cloud(), c.cloud);
     LoginManager::SignOut();
     game.Restart();
@@ -277,6 +294,80 @@ TEST_F(SignIn, CanBeTriedAgainAfterAFailure) {
   game.Tap("btn_leaderboards");
   EXPECT_TRUE(game.Find("leaderboards"));
   EXPECT_THAT(log, IsSupersetOf({"event: btn_gp_connect screen=settings", "event: btn_show_leaderboards"}));
+}
+
+// The gems tell one game's history from another's, and within a history the coins only grow.
+class AnyOrder : public SignIn {
+ protected:
+  static bool Continues(const ProgressSummary& later, const ProgressSummary& earlier) {
+    return later.gems == earlier.gems && later.coins >= earlier.coins;
+  }
+
+  void UpsetTheService() {
+    const Conduct troubles[] = {{.delay = 0.5}, {.delay = 4}, {.delay = 45}, {.fails = true}, {.silent = true}};
+    for (Conduct* request : {&Games().signIn, &Games().open, &Games().read, &Games().commit}) {
+      *request = dice.Next(3) == 0 ? troubles[dice.Next(std::ssize(troubles))] : Conduct{};
+    }
+  }
+
+  void Relaunch() {
+    if (dice.Next(2) == 0) game.Leave();
+    if (dice.Next(2) == 0) player->AddGems(++newestHistory - player->GetGems());  // As if played elsewhere.
+    local = ProgressSummary::Local();
+    game.Restart();
+    UpsetTheService();
+  }
+
+  void Answer() {
+    const bool keepsLocal = dice.Next(2) == 0;
+    if (!keepsLocal) local = cloud;
+    cloudGivenUp |= keepsLocal;
+    Choose(keepsLocal ? "pnl_local" : "pnl_cloud");
+    ++answers;
+  }
+
+  void TapSomething() {
+    const char* buttons[] = {"btn_play", "btn_settings", "btn_home",  "btn_gp_connect",    "btn_upload",
+                             "spr_gp",   "spr_btn_home", "pnl_no_gp", "btn_gp_disconnect", "btn_yes"};
+    const char* name = buttons[dice.Next(std::ssize(buttons))];
+    if (const Node* button = game.Find(name)) game.Tap(Driver::CentreOf(*button));
+  }
+
+  void DoSomething() {
+    const int roll = dice.Next(100);
+    if (roll < 1) return Relaunch();
+    if (roll < 4) return UpsetTheService();
+    if (roll < 6) return game.Wait(dice.Next(LONGER_THAN_THE_WAIT));
+    if (roll < 12) return player->AddButterflyCoins(1);
+    if (IsAsking()) return roll < 30 ? Answer() : game.Tick();
+    if (roll < 15 && game.Find("btn_map") && !mcm->IsModalOpen()) return Win(JobId::Forest_10);
+    TapSomething();
+  }
+
+  Random dice{static_cast<uint64_t>(GTEST_FLAG_GET(random_seed))};  // Other walks: --gtest_random_seed=N.
+  ProgressSummary local;
+  ProgressSummary cloud;
+  bool cloudGivenUp = false;
+  int newestHistory = player->GetGems();
+  int answers = 0;
+};
+
+TEST_F(AnyOrder, NeitherCopyIsLostUnlessThePlayerGivesItUp) {
+  Connect();
+  local = cloud = ProgressSummary::Local();
+  std::string bytes = Cloud();
+  for (int step = 0; step < 5000; ++step) {
+    player->GainEnergy();
+    DoSomething();
+    ASSERT_TRUE(Continues(ProgressSummary::Local(), local)) << "step " << step;
+    local = ProgressSummary::Local();
+    if (bytes == Cloud()) continue;
+    bytes = Cloud();
+    const ProgressSummary uploaded = CloudFigures().value();
+    ASSERT_TRUE(std::exchange(cloudGivenUp, false) || Continues(uploaded, cloud)) << "step " << step;
+    cloud = uploaded;
+  }
+  EXPECT_GT(answers, 3) << "the walk no longer reaches the conflict window";
 }
 
 }  // namespace

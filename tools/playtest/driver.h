@@ -21,7 +21,9 @@ class Driver {
   void Wait(double seconds) { Tick(TicksIn(seconds)); }
   // Time passes with no ticks, as while the machine sleeps.
   void JumpClock(Duration span) { clock.Advance(span); }
-  // Closes the game and opens it again on the same files.
+  // What closing the window does before the program ends.
+  void Leave() { game_->Leave(); }
+  // Ends the game without warning, and opens it again on the same files.
   void Restart();
 
   // The topmost shown node of that name; "slot/btn_buy" is one within the other, "slot#2" the third in tree order.

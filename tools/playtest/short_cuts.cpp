@@ -30,6 +30,14 @@ void ConcludeBattle(Driver& game, bool won) {
   game.Wait(UNTIL_THE_WINDOW);
 }
 
+void SetLinks(Driver& game) {
+  Deployment& deployment = game.localServices().deployment;
+  deployment.site = "https://site.test";
+  deployment.store = "https://store.test";
+  deployment.supportAddress = "help@site.test";
+  mcm->SetActive(mcm->ActiveId());
+}
+
 void SpendDailyReward() { GameControl::player->lastDailyRewardGivenTime = GameControl::Now(); }
 
 }  // namespace fern

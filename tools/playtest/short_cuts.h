@@ -2,7 +2,7 @@
 
 #include "playtest/driver.h"
 
-// Ways to the screens around a battle that save playing it.
+// Quick ways to what would take long to reach by playing.
 namespace fern {
 
 // Opens the job if need be.
@@ -13,5 +13,7 @@ void OpenBattle(Driver& game, JobId id, int level = 0);
 void ConcludeBattle(Driver& game, bool won);
 // Makes the next win an ordinary one.
 void SpendDailyReward();
+// Gives this run a site, a store page and a support address, and shows its screen anew.
+void SetLinks(Driver& game);
 
 }  // namespace fern

@@ -1,5 +1,6 @@
 #include "meta/player.h"
 #include "playtest/finish_battle.h"
+#include "playtest/short_cuts.h"
 #include "playtest/tour.h"
 #include "shell/dialogs/exit_renderer.h"
 #include "shell/dialogs/simple_help.h"
@@ -32,6 +33,7 @@ SimpleHelp* Help() { return mcm->ShowHelp()->Get<SimpleHelp>(); }
 
 void AddFirstStartStops(Tour& tour) {
   tour.AddFresh("home_agreement", [](Driver&) {});
+  tour.AddFresh("home_agreement_with_links", SetLinks);
   tour.AddFresh("home_welcome", Agree);
   tour.Add("home_title", [](Driver& game) {
     GameControl::player->nAbilityTapAndHold = 0;

@@ -26,6 +26,10 @@ void MakeConflict(Driver& game) {
 
 void AddSignInStops(Tour& tour) {
   tour.Add("settings", [](Driver& game) { game.Tap("btn_settings"); });
+  tour.Add("settings_with_links", [](Driver& game) {
+    SetLinks(game);
+    game.Tap("btn_settings");
+  });
   tour.Add("settings_signed_in", Connect);
   tour.Add("settings_sign_out", [](Driver& game) {
     Connect(game);

@@ -18,6 +18,11 @@ void EULARenderer::OnCreate() {
   OnClick("btn_terms", &EULARenderer::ShowTerms);
 }
 
+void EULARenderer::Init() {
+  pnl_pages->SetShown(services->links.HasSite());
+  pnl_no_pages->SetShown(!services->links.HasSite());
+}
+
 void EULARenderer::Accept() {
   mcm->CloseModal();
   LogButton("accept");

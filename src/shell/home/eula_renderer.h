@@ -7,6 +7,9 @@ namespace fern {
 // The user agreement, which lies over the title until it is accepted.
 class EULARenderer : public Component {
  public:
+  // It speaks of terms and a privacy policy only where there is a site to read them on.
+  void Init();
+
   void Accept();
   void Decline();
   void ShowPrivacy();
@@ -14,6 +17,9 @@ class EULARenderer : public Component {
 
  private:
   void OnCreate() override;
+
+  Node* pnl_pages = Bind("pnl_pages");
+  Node* pnl_no_pages = Bind("pnl_no_pages");
 };
 
 }  // namespace fern

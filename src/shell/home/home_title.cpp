@@ -1,6 +1,7 @@
 #include "shell/home/home_title.h"
 
 #include "meta/player.h"
+#include "shell/home/eula_renderer.h"
 
 namespace fern {
 namespace {
@@ -32,10 +33,7 @@ std::string_view TipKey() {
 void HomeTitle::Reset() {
   go_tip_back->Hide();
   if (disappearingTitle) return;
-  if (!HasAgreed()) {
-    mcm->ShowModal(ScreenId::EULA);
-    return;
-  }
+  if (!HasAgreed()) return mcm->ShowModal<EULARenderer>(ScreenId::EULA)->Init();
   Restart(pulse_, PulseButton());
   CheckTips();
 }

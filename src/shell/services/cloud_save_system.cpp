@@ -17,7 +17,7 @@ bool MayUpload() {
     Log("Not authenticated!");
     return false;
   }
-  if (gpCSS && gpCSS->settled) return true;
+  if (GPG_CloudSaveSystem::IsSettled()) return true;
   Log("Not saving to the cloud: its copy has not been compared yet");
   return false;
 }
@@ -37,6 +37,8 @@ GPG_CloudSaveSystem& GPG_CloudSaveSystem::Instance() {
 }
 
 bool GPG_CloudSaveSystem::Authenticated() { return services->games.IsAuthenticated(); }
+
+bool GPG_CloudSaveSystem::IsSettled() { return gpCSS && gpCSS->settled; }
 
 void GPG_CloudSaveSystem::SaveToCloud() {
   if (!MayUpload()) return;
@@ -92,8 +94,9 @@ void GPG_CloudSaveSystem::SavedGameLoaded(SavedGameStatus status, const std::str
 }
 
 void GPG_CloudSaveSystem::SavedGameWritten(SavedGameStatus status, const SavedGameMetadata& game) {
-  Log(status == SavedGameStatus::Success ? "Game " + game.description + " written"
-                                         : "Error saving game: " + NameOf(status));
+  if (status != SavedGameStatus::Success) return Log("Error saving game: " + NameOf(status));
+  Log("Game " + game.description + " written");
+  GameControl::settings->lastCloudSaveTime = game.lastModified;
 }
 
 void GPG_CloudSaveSystem::ProcessCloudData() {

@@ -19,6 +19,7 @@ class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSys
   // For the uploads that the game asks for. Each sign-in reads through one of its own, GameControl::gpCSS.
   static GPG_CloudSaveSystem& Instance();
   static bool Authenticated();
+  static bool IsSettled();
 
   void SaveToCloud();
   void LoadFromCloud();

@@ -32,7 +32,6 @@ Sequence WaitUntil(bool (*done)(), int seconds) {
 }
 
 bool IsDownloaded() { return gpCSS->downloaded; }
-bool IsSettled() { return gpCSS->settled; }
 
 }  // namespace
 
@@ -107,7 +106,8 @@ Sequence LoginManager::WaitForLoadingFromCloud(bool resumed) {
     gpCSS->ProcessCloudData();
     // The window that asks brings the screen back itself.
     if (gpCSS->conflict) co_return;
-    co_await WaitUntil(IsSettled, SETTLE_SECONDS);
+    // A copy that was taken is shown in the same tick, before a tap can reach one of the discarded creatures.
+    if (!gpCSS->settled) co_await WaitUntil(GPG_CloudSaveSystem::IsSettled, SETTLE_SECONDS);
   }
   // A screen that was shown anew knows of the sign-in already.
   if (gpCSS->settled || !resumed) RefreshScreen();

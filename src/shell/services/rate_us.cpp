@@ -28,15 +28,18 @@ void Remember(int answer) {
   GameControl::SavePlayer();
 }
 
-void AskNext(ScreenId question) {
-  mcm->CloseModal();
-  mcm->ShowModal<RateUsWindow>(question)->Init();
-}
-
 void Conclude(int answer) {
   if (GameControl::Online().IsSignedIn()) GameControl::SaveToCloud();
   mcm->CloseModal();
   services->analytics.LogEvent("rate", "answer", answer);
+}
+
+// The second question is asked only if its yes has somewhere to lead.
+void AnswerFirstQuestion(int answer, ScreenId next, bool linkIsSet) {
+  Remember(answer);
+  if (!linkIsSet) return Conclude(answer);
+  mcm->CloseModal();
+  mcm->ShowModal<RateUsWindow>(next)->Init();
 }
 
 }  // namespace
@@ -66,14 +69,10 @@ bool AskLikeRenderer::IsDue() {
          GameControl::den->creatures.size() > ENGAGED_CREATURES;
 }
 
-void AskLikeRenderer::ClickedYes() {
-  Remember(LIKES);
-  AskNext(ScreenId::AskRate);
-}
+void AskLikeRenderer::ClickedYes() { AnswerFirstQuestion(LIKES, ScreenId::AskRate, services->links.HasStorePage()); }
 
 void AskLikeRenderer::ClickedNo() {
-  Remember(DISLIKES);
-  AskNext(ScreenId::Suggestions);
+  AnswerFirstQuestion(DISLIKES, ScreenId::Suggestions, services->links.HasSupportMail());
 }
 
 void AskRateRenderer::ClickedYes() {

@@ -3,14 +3,18 @@
 #include "core/text.h"
 #include "meta/player.h"
 #include "meta/settings.h"
+#include "shell/services/cloud_save_system.h"
 #include "shell/services/date_texts.h"
 #include "shell/services/legal_pages.h"
 #include "shell/services/login_manager.h"
+#include "shell/widgets/stack_down.h"
 
 namespace fern {
 namespace {
 
 using GameControl::settings;
+
+constexpr float ROW_GAP = 20;
 
 bool IsLanguage(int index) { return index >= 0 && index < Settings::LANGUAGES; }
 
@@ -40,14 +44,23 @@ void SettingsRenderer::OnCreate() {
 void SettingsRenderer::Reset() {
   txt_version->SetText(VersionText());
   txt_language->SetText(ToUpper(LanguagesManager::languages.at(settings->langIdx)));
-  txt_local_save_time->SetText("LOCAL " + DateAndTime(settings->localSaveTime));
-  txt_cloud_save_time->SetText("CLOUD " + DateAndTime(settings->lastCloudSaveTime));
   const bool signedIn = services->games.IsAuthenticated();
   pnl_gp_not->SetShown(!signedIn);
   pnl_gp->SetShown(signedIn);
   txt_gp_name->SetText(services->games.UserName());
   UpdateButtons();
   UpdateSoundsButton();
+  UpdateCloudState();
+  btn_email->SetShown(services->links.HasSupportMail());
+  pnl_pages->SetShown(services->links.HasSite());
+  StackDown(*pnl_window, ROW_GAP);
+}
+
+// An upload ends in its own time, and the new date is how the player sees that it worked.
+void SettingsRenderer::UpdateCloudState() {
+  txt_local_save_time->SetText("LOCAL " + DateAndTime(settings->localSaveTime));
+  txt_cloud_save_time->SetText("CLOUD " + DateAndTime(settings->lastCloudSaveTime));
+  btn_upload->interactable = GPG_CloudSaveSystem::IsSettled();
 }
 
 void SettingsRenderer::UpdateButtons() {

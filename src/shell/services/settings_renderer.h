@@ -23,10 +23,16 @@ class SettingsRenderer : public Screen {
 
  private:
   void OnCreate() override;
+  void OnTick() override { UpdateCloudState(); }
   void StepLanguage(int step);
+  void UpdateCloudState();
   void UpdateButtons();
   void UpdateSoundsButton();
 
+  Node* pnl_window = Bind("pnl_window");
+  Node* pnl_pages = Bind("pnl_pages");
+  Node* btn_email = Bind("btn_email");
+  Button* btn_upload = Bind("btn_upload");
   Node* pnl_gp_not = Bind("pnl_gp_not");
   Node* pnl_gp = Bind("pnl_gp");
   Label* txt_language = Bind("txt_language");
