@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -13,7 +14,7 @@ namespace {
 void Play(const std::string& dataDir, std::optional<PixelSize> size) {
   const std::string savesFolder = dataDir.empty() ? DesktopDevice::DataFolder() : dataDir;
   const FolderLock lock(savesFolder);
-  Window window("Fern Hollows", BAKED_FOLDER + "/ui/program_icon.png", size);
+  Window window("Fern Hollows", size);
   const std::unique_ptr<Audio> audio = Audio::Open(BAKED_FOLDER);
   SystemClock clock;
   SystemTimeZone zone;
@@ -21,15 +22,20 @@ void Play(const std::string& dataDir, std::optional<PixelSize> size) {
   DiskFileStore files(savesFolder);
   DiskFileStore cache(dataDir.empty() ? DesktopDevice::CacheFolder() : dataDir + "/cache");
   const auto seed = static_cast<std::uint64_t>(ToFileTime(clock.Now()));
-  Application game({clock, zone, files, cache, device, *audio, size.value_or(window.size()), seed});
+  const Host host{clock, zone, files, cache, device, *audio, size.value_or(window.size()), seed};
+
+  // The game loads while the graphics driver does.
+  auto loading = std::async(std::launch::async, [&host] { return std::make_unique<Application>(host); });
+  window.Show(BAKED_FOLDER + "/ui/program_icon.png");
+  const std::unique_ptr<Application> game = loading.get();
 
   FramePacer pacer(std::chrono::steady_clock::now());
-  while (!device.quitRequested && window.DeliverEvents(game.stage())) {
-    for (int due = pacer.TicksDue(std::chrono::steady_clock::now()); due > 0; --due) game.Tick();
-    window.Draw(game.stage());
+  while (!device.quitRequested && window.DeliverEvents(game->stage())) {
+    for (int due = pacer.TicksDue(std::chrono::steady_clock::now()); due > 0; --due) game->Tick();
+    window.Draw(game->stage());
     std::this_thread::sleep_until(pacer.nextTick());
   }
-  game.Leave();
+  game->Leave();
 }
 
 }  // namespace

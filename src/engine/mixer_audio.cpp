@@ -73,11 +73,10 @@ class MixerAudio : public Audio {
 }  // namespace
 
 std::unique_ptr<Audio> Audio::Open(std::string folder) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0) {
-      return std::make_unique<MixerAudio>(std::move(folder));
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // With no device the driver is left for SDL_Quit to stop: stopping it here would hold up the launch.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+      Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0) {
+    return std::make_unique<MixerAudio>(std::move(folder));
   }
   return std::make_unique<Audio>(std::move(folder));
 }

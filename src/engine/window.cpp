@@ -26,6 +26,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // They are for video frames, and compiling them is a third of the launch.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
   }
   ~Video() { SDL_Quit(); }
@@ -58,13 +60,15 @@ struct Window::Display {
   std::optional<std::vector<Quad>> painted;
 };
 
-Window::Window(const std::string& title, const std::string& iconFile, std::optional<PixelSize> size)
-    : display_(std::make_unique<Display>()) {
+Window::Window(const std::string& title, std::optional<PixelSize> size) : display_(std::make_unique<Display>()) {
   const auto [width, height] = size ? *size : SizeForDesktop();
   display_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  if (!display_->window) Fail(SDL_GetError());
+}
+
+void Window::Show(const std::string& iconFile) {
   SDL_Window* window = display_->window.get();
-  if (!window) Fail(SDL_GetError());
   display_->painter = std::make_unique<SdlPainter>(window);
   if (const SdlPointer<SDL_Surface> icon{IMG_Load(iconFile.c_str())}) SDL_SetWindowIcon(window, icon.get());
   SDL_StopTextInput();
@@ -109,14 +113,15 @@ bool Window::DeliverEvents(Stage& stage) {
   return true;
 }
 
-void Window::Draw(Stage& stage) {
-  if (SDL_GetWindowFlags(display_->window.get()) & SDL_WINDOW_MINIMIZED) return;
+bool Window::Draw(Stage& stage) {
+  if (SDL_GetWindowFlags(display_->window.get()) & SDL_WINDOW_MINIMIZED) return false;
   const SDL_Point output = display_->painter->OutputSize();
   const SDL_Rect view = Letterbox(output.x, output.y, stage);
   stage.Draw(display_->list, view.w, view.h, true);
-  if (display_->painted == display_->list.quads()) return;
+  if (display_->painted == display_->list.quads()) return false;
   display_->painted = display_->list.quads();
   display_->painter->Paint(display_->list, view);
+  return true;
 }
 
 }  // namespace fern

@@ -17,13 +17,16 @@ struct PixelSize {
 class Window {
  public:
   // Without a size it is as tall as suits the display. Throws if there is no display.
-  Window(const std::string& title, const std::string& iconFile, std::optional<PixelSize> size);
+  Window(const std::string& title, std::optional<PixelSize> size);
   ~Window();
 
+  // Before anything is drawn. Loading the graphics driver makes this slow.
+  void Show(const std::string& iconFile);
   PixelSize size() const;
   // False once the player has closed the window.
   bool DeliverEvents(Stage& stage);
-  void Draw(Stage& stage);
+  // False when there was nothing new to paint.
+  bool Draw(Stage& stage);
 
  private:
   struct Display;

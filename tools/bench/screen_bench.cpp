@@ -22,19 +22,22 @@ namespace {
 const PlaytestOptions FULL_COLLECTION{.veteran = true, .everyCreature = true};
 
 // Draws after each of the driver's ticks, and times each frame from the end of the one before, in milliseconds.
+// A frame for which `draw` says that it had nothing to do is left out.
 class FrameTimer {
  public:
-  FrameTimer(Driver& game, std::function<void()> draw) : game_(game) {
+  FrameTimer(Driver& game, std::function<bool()> draw) : game_(game) {
     game.afterTick = [this, draw] {
-      draw();
+      const bool drawn = draw();
       const Time now = std::chrono::steady_clock::now();
-      frames_.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(last_, now)).count());
+      if (drawn) frames_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+      last_ = now;
     };
   }
   ~FrameTimer() { game_.afterTick = nullptr; }
 
   double Mean() const { return std::reduce(frames_.begin(), frames_.end()) / static_cast<double>(frames_.size()); }
   double Percentile(int percent) {
+    if (frames_.empty()) return 0;
     std::ranges::sort(frames_);
     return frames_.at((frames_.size() - 1) * percent / 100);
   }
@@ -49,7 +52,9 @@ class FrameTimer {
 
 std::unique_ptr<Window> OpenWindow(benchmark::State& state) try {
   SetLogSink({});
-  return std::make_unique<Window>("Bench", "", FULL_COLLECTION.size);
+  auto window = std::make_unique<Window>("Bench", FULL_COLLECTION.size);
+  window->Show("");
+  return window;
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
   return nullptr;
@@ -87,7 +92,10 @@ void BattleTick(benchmark::State& state) {
   for (auto _ : state) {
     for (const JobId job : JobFactory::DefinedJobs()) {
       StartBattle(job);
-      FrameTimer timer(game, [&] { game.stage().Draw(list, game.options.size.width, game.options.size.height, true); });
+      FrameTimer timer(game, [&] {
+        game.stage().Draw(list, game.options.size.width, game.options.size.height, true);
+        return true;
+      });
       PlayOut(game, dice);
       jobs.emplace(timer.Percentile(99), NameOf(job));
     }
@@ -105,9 +113,9 @@ void DragAbout(Driver& game) {
   }
 }
 
-void PlayOutWithNewDice(Driver& game) {
-  Random dice;
-  PlayOut(game, dice);
+void PlayFiveMoves(Driver& game) {
+  BattleBot bot(FlowOnScreen());
+  PlayOnScreenUntil(game, bot, [&bot] { return bot.Moves() > 5; });
 }
 
 // Frames painted as fast as they come.
@@ -118,7 +126,7 @@ void Frames(benchmark::State& state, void (*open)(), void (*play)(Driver&)) {
     game.PassTitle();
     open();
     window->Draw(game.stage());
-    FrameTimer timer(game, [&] { window->Draw(game.stage()); });
+    FrameTimer timer(game, [&] { return window->Draw(game.stage()); });
     play(game);
     state.counters["fps"] = 1000 / timer.Mean();
     state.counters["p50_ms"] = timer.Percentile(50);
@@ -129,15 +137,15 @@ void Frames(benchmark::State& state, void (*open)(), void (*play)(Driver&)) {
 void OpenFight() { StartBattle(JobId::Swamp_260); }
 void OpenMap() { mcm->SetActive(ScreenId::Map); }
 void OpenPath() { mcm->SetActive<PathScreen>(ScreenId::Path)->Init(MissionId::swamp); }
-void OpenCollection() { mcm->SetActive(ScreenId::Creatures); }
-BENCHMARK_CAPTURE(Frames, battle, OpenFight, PlayOutWithNewDice)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Frames, battle, OpenFight, PlayFiveMoves)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(Frames, map, OpenMap, DragAbout)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(Frames, path, OpenPath, DragAbout)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(Frames, collection, OpenCollection, DragAbout)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The longest frame on the way from the home screen to each stop of the tour: building the screen, reading its
 // pictures and painting it. The stops in the middle of a battle open nothing new, and are far off.
 void Opening(benchmark::State& state) {
+  constexpr int LONGEST_WAY = 4 * TICKS_PER_SECOND;
+  constexpr int LAUNCH_TICKS = 2;  // Some ways restart the game, which is no opening.
   const auto window = OpenWindow(state);
   const Tour tour = Tour::Whole();
   std::multimap<double, std::string, std::greater<>> stops;
@@ -147,7 +155,11 @@ void Opening(benchmark::State& state) {
       Driver game(FULL_COLLECTION);
       game.PassTitle();
       window->Draw(game.stage());
-      FrameTimer timer(game, [&] { window->Draw(game.stage()); });
+      const std::int64_t lastTick = game.stage().tick() + LONGEST_WAY;
+      FrameTimer timer(game, [&] {
+        const std::int64_t tick = game.stage().tick();
+        return tick < lastTick && window->Draw(game.stage()) && tick > LAUNCH_TICKS;
+      });
       stop.way(game);
       game.Tick(2);
       stops.emplace(timer.Percentile(100), stop.name);

@@ -58,6 +58,7 @@ class Monkey {
 
   void Play();
   void SwipeAnyCell();
+  void TapOpponent();
   void TapAbility();
   void FillMana();
 
@@ -79,9 +80,10 @@ std::span<const Monkey::Habit> Monkey::Habits() const {
       {110, &Monkey::Drag},         {174, &Monkey::Idle},        {8, &Monkey::ChangeFortune}, {6, &Monkey::PressBack},
       {12, &Monkey::JumpClock},     {3, &Monkey::UpsetServices}, {2, &Monkey::Restart}};
   static constexpr Habit IN_BATTLE[] = {
-      {780, &Monkey::Play},       {20, &Monkey::FillMana},     {80, &Monkey::TapAbility}, {50, &Monkey::SwipeAnyCell},
-      {30, &Monkey::TapAnywhere}, {12, &Monkey::TapSomething}, {3, &Monkey::TapTwice},    {4, &Monkey::Hold},
-      {13, &Monkey::Drag},        {5, &Monkey::PressBack},     {2, &Monkey::JumpClock},   {1, &Monkey::Restart}};
+      {765, &Monkey::Play},        {15, &Monkey::TapOpponent}, {20, &Monkey::FillMana},     {80, &Monkey::TapAbility},
+      {50, &Monkey::SwipeAnyCell}, {30, &Monkey::TapAnywhere}, {12, &Monkey::TapSomething}, {3, &Monkey::TapTwice},
+      {4, &Monkey::Hold},          {13, &Monkey::Drag},        {5, &Monkey::PressBack},     {2, &Monkey::JumpClock},
+      {1, &Monkey::Restart}};
   return UncoveredBattle() ? std::span<const Habit>(IN_BATTLE) : IN_MENUS;
 }
 
@@ -148,7 +150,10 @@ std::vector<Monkey::Target> Monkey::Targets() {
 
 // It is curious: of a few targets it takes the one that it has tried least in this place.
 Vec2 Monkey::ChooseTarget() {
-  const std::vector<Target> targets = Targets();
+  std::vector<Target> targets = Targets();
+  // Sharing paints the whole screen, which takes as long as thousands of ticks.
+  if (timesTried_[place_ + " btn_share"] > 0)
+    std::erase_if(targets, [](const Target& t) { return t.name == "btn_share"; });
   if (targets.empty()) return AnyPoint();
   const auto tries = [&](const Target* target) -> int& { return timesTried_[place_ + " " + target->name]; };
   const Target* chosen = &chance_.Pick(targets);
@@ -222,9 +227,8 @@ void Monkey::Play() {
     driver_.Swipe(SceneOnScreen().Board().CentreOf(from), SceneOnScreen().Board().CentreOf(to), 3);
     ++deeds_["swapped"];
   } else if (flow.GetAbilities().AwaitsTap()) {
-    const Node* opponent = driver_.Find(fmt::format("opponent_{}", chance_.Next(Team::MAX_PLAYING)));
-    const bool wanted = flow.GetAbilities().InUse()->state == AbilityState::SelectAdversary;
-    driver_.Tap(wanted && opponent ? Driver::CentreOf(*opponent) : AnyCell());
+    if (flow.GetAbilities().InUse()->state == AbilityState::SelectAdversary) return TapOpponent();
+    driver_.Tap(AnyCell());
   } else if (flow.AwaitsAcknowledgement()) {
     driver_.Tap(AnyCell());
   } else {
@@ -236,6 +240,11 @@ void Monkey::SwipeAnyCell() {
   static constexpr std::array<Vec2, 4> STEPS{{{120, 0}, {-120, 0}, {0, 120}, {0, -120}}};
   const Vec2 from = AnyCell();
   driver_.Swipe(from, from + chance_.Pick(STEPS), 3);
+}
+
+void Monkey::TapOpponent() {
+  const Node* figure = driver_.Find(fmt::format("opponent_{}", chance_.Next(Team::MAX_PLAYING)));
+  driver_.Tap(figure ? Driver::CentreOf(*figure) : AnyPoint());
 }
 
 void Monkey::TapAbility() {
