@@ -117,9 +117,7 @@ int DeviceLanguage() { return outside.deviceLanguage; }
 OnlineServices& Online() { return outside.online ? *outside.online : offline; }
 
 void SetActiveJob(JobId jobId) {
-  const std::shared_ptr<JobInfo> info = jobsLog->Find(jobId);
-  const int level = info ? std::min(info->maxUnlockedLevel + 1, JobInfo::TOP_LEVEL) : 0;
-  activeJob = JobFactory::GetJob(jobId, level);
+  activeJob = JobFactory::GetJob(jobId, jobsLog->HardestLevelOpen(jobId));
   activeMissionId = JobFactory::GetMissionId(jobId);
   jobsLog->lastJobId = jobId;
   SaveJobsLog();

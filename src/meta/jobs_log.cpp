@@ -16,10 +16,14 @@ std::shared_ptr<JobInfo> JobsLog::Find(JobId jobId) const {
   return found ? *found : nullptr;
 }
 
-bool JobsLog::IsWon(JobId jobId) const {
+bool JobsLog::IsWon(JobId jobId) const { return HighestLevelWon(jobId) > JobInfo::NOT_WON; }
+
+int JobsLog::HighestLevelWon(JobId jobId) const {
   const std::shared_ptr<JobInfo> info = Find(jobId);
-  return info && info->IsWon();
+  return info ? info->maxUnlockedLevel : JobInfo::NOT_WON;
 }
+
+int JobsLog::HardestLevelOpen(JobId jobId) const { return std::min(HighestLevelWon(jobId) + 1, JobInfo::TOP_LEVEL); }
 
 bool JobsLog::Open(JobId jobId) {
   if (Find(jobId)) return false;

@@ -19,8 +19,6 @@ struct JobInfo {
 
   explicit JobInfo(JobId id) : jobId(id) {}
 
-  bool IsWon() const { return maxUnlockedLevel > NOT_WON; }
-
   JobId jobId;
   int maxScore = 0;                // The best win at the top difficulty.
   int maxUnlockedLevel = NOT_WON;  // The highest difficulty won.
@@ -34,6 +32,10 @@ struct JobsLog {
   // Null when the job is not open.
   std::shared_ptr<JobInfo> Find(JobId jobId) const;
   bool IsWon(JobId jobId) const;
+  // JobInfo::NOT_WON also for a job that is not open.
+  int HighestLevelWon(JobId jobId) const;
+  // Each win earns the next difficulty.
+  int HardestLevelOpen(JobId jobId) const;
   // Gives the job an entry unless it has one, and tells whether it did. The caller saves.
   bool Open(JobId jobId);
   // The number of the mission's furthest job that has been won; 1 when none has.

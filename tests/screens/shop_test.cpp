@@ -58,6 +58,7 @@ TEST_F(Shopping, APackIsPaidOnceOpenedOnceAndKept) {
   const int packs = inventory->CountPacks(PackId::p_base);
   OpenShop();
   game.Tap("p_base/btn_buy");
+  EXPECT_EQ(TextOf("p_base/pnl_confirm/txt_price"), "250");
   game.Tap("p_base/btn_no");
   EXPECT_EQ(player->GetCoins(), coins);
 
@@ -71,6 +72,7 @@ TEST_F(Shopping, APackIsPaidOnceOpenedOnceAndKept) {
   EXPECT_FALSE(mcm->IsPackScreenShown());
   EXPECT_TRUE(game.Find("p_base"));
   EXPECT_EQ(TextOf("txt_coins"), std::to_string(coins - 250));
+  EXPECT_THAT(log, Contains("event: virtual_buy shopEntry=P_BASE").Times(1));
 
   game.Restart();
   EXPECT_EQ(player->GetCoins(), coins - 250);
@@ -128,6 +130,7 @@ TEST_F(Shopping, EnergyIsSoldOnlyWhileItFits) {
   Buy("Energy_L1");
   EXPECT_FALSE(CanBuy("Energy_L2"));
   EXPECT_EQ(TextOf("txt_energy"), "4");
+  EXPECT_THAT(log, Contains("buy: saving to cloud"));
 
   game.Restart();
   EXPECT_EQ(player->energy, 4);

@@ -81,8 +81,7 @@ void ObjectivesRenderer::CleanUp() {
 }
 
 void ObjectivesRenderer::ShowDifficulty() {
-  const int highestWon = job->jobInfo ? job->jobInfo->maxUnlockedLevel : JobInfo::NOT_WON;
-  btn_harder->SetShown(job->level < JobInfo::TOP_LEVEL && job->level <= highestWon);
+  btn_harder->SetShown(job->level < jobsLog->HardestLevelOpen(job->id));
   btn_easier->SetShown(job->level > 0);
   img_record->SetShown(job->maxScore > 0 && job->level == JobInfo::TOP_LEVEL);
   txt_record->SetNumber(job->maxScore);

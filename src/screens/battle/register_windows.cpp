@@ -8,7 +8,9 @@
 #include "screens/battle/result_nok_renderer.h"
 #include "screens/battle/result_ok_renderer.h"
 #include "screens/battle/unlocked_renderer.h"
-#include "screens/battle/won_window_pieces.h"
+#include "screens/battle/creature_level_up_renderer.h"
+#include "screens/battle/daily_reward_renderer.h"
+#include "screens/battle/firework_renderer.h"
 
 namespace fern {
 

@@ -3,7 +3,7 @@
 #include "core/text.h"
 #include "meta/regions.h"
 #include "screens/battle/result_ok_renderer.h"
-#include "screens/battle/won_window_pieces.h"
+#include "shell/widgets/light_rays.h"
 
 namespace fern {
 

@@ -74,8 +74,7 @@ void JobSlotRenderer::Init(JobId jId) {
 }
 
 void JobSlotRenderer::ShowStars() {
-  const std::shared_ptr<JobInfo> info = GameControl::jobsLog->Find(jobId);
-  const int won = info ? info->maxUnlockedLevel : JobInfo::NOT_WON;
+  const int won = GameControl::jobsLog->HighestLevelWon(jobId);
   int level = 0;
   for (Sprite* star : {go_star_left, go_star_center, go_star_right}) {
     if (level++ > won) star->picture = iconsAtlas.Get("star_empty");

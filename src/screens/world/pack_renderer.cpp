@@ -4,6 +4,7 @@
 #include "catalogue/creatures/pack_factory.h"
 #include "core/lists.h"
 #include "core/text.h"
+#include "screens/world/card_item_renderer.h"
 #include "meta/den.h"
 #include "screens/collection/creature_slot_renderer.h"
 #include "shell/widgets/light_rays.h"
@@ -152,12 +153,6 @@ void PackRenderer::PutPackAway() {
   DestroyAll(cards);
   packIds.erase(packIds.begin());
   ShowNextPack();
-}
-
-void CardItemRenderer::Init(CardId cid, int number) {
-  img_item->picture = GameControl::iconsAtlas.Get(LowerName(cid));
-  text_number->SetNumber(number);
-  Start(SpinRays(spr_lights));
 }
 
 }  // namespace fern

@@ -42,15 +42,4 @@ class PackRenderer : public PackOpener {
   SequenceHandle packMotion_;
 };
 
-// The coins or the gems of a pack: "prefabs/prf_card_item".
-class CardItemRenderer : public Component {
- public:
-  void Init(CardId cid, int number);
-
- private:
-  Sprite* img_item = Bind("img_item");
-  Label* text_number = Bind("text_number");
-  Node* spr_lights = Bind("spr_lights");
-};
-
 }  // namespace fern

@@ -5,6 +5,8 @@
 #include "screens/world/events_renderer.h"
 #include "screens/world/job_slot_renderer.h"
 #include "screens/world/map_renderer.h"
+#include "screens/world/card_item_renderer.h"
+#include "screens/world/pack_info_renderer.h"
 #include "screens/world/pack_renderer.h"
 #include "screens/world/path_renderer.h"
 #include "screens/world/price_tag.h"

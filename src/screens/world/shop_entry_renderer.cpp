@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "meta/purchases.h"
 #include "meta/settings.h"
+#include "screens/world/pack_info_renderer.h"
 #include "screens/world/price_tag.h"
 #include "screens/world/shop_renderer.h"
 #include "shell/dialogs/confirm_renderer.h"
@@ -18,9 +19,6 @@ using GameControl::iconsAtlas;
 using GameControl::packsAtlas;
 using GameControl::settings;
 using GameControl::shopAtlas;
-
-constexpr Color INFO_BLUE{1, 40, 105, 255};
-constexpr Color INFO_HALLOWEEN_RED{96, 6, 3, 255};
 
 }  // namespace
 
@@ -39,7 +37,8 @@ void ShopEntryRenderer::Init(ShopEntry se) {
   if (IdHas("HALLOWEEN")) DressForHalloween();
   ShowContent();
 
-  auto* price = node->InChildren<PriceTag>();
+  pnl_confirm->InChildren<PriceTag>()->Show(shopEntry);
+  auto* price = btn_buy->InChildren<PriceTag>();
   price->Show(shopEntry);
   node->Need("go_no_price")->SetShown(!price->node->IsShownItself());
   btn_buy->interactable = shopEntry.CanBeChosen();
@@ -113,20 +112,6 @@ Sequence ShopEntryRenderer::UpdateNextVideoTime() {
   GameControl::SaveSettings();
   txt_name->SetText("");
   co_await Wait(1);
-}
-
-void PackInfoRenderer::Init(ShopEntryId shopEntryId) {
-  const std::string key = "SE_" + UpperName(shopEntryId);
-  const bool halloween = shopEntryId == ShopEntryId::p_halloween;
-  pnl_window->color = halloween ? INFO_HALLOWEEN_RED : INFO_BLUE;
-  img_pattern->SetPicture(halloween ? "textures/background_halloween" : "textures/background_animals");
-  img_pack->picture = packsAtlas.Get(LowerName(shopEntryId));
-  txt_title->SetText(GetStringFUC(key));
-  txt_details->SetText(GetStringFUC(key + "_DETAILS"));
-}
-
-void PackInfoRenderer::OnTick() {
-  if (pointer().released) mcm->CloseModal();
 }
 
 }  // namespace fern

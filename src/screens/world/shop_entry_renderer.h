@@ -36,19 +36,4 @@ class ShopEntryRenderer : public Component {
   SequenceHandle countdown_;
 };
 
-// What a pack holds. Any tap closes it.
-class PackInfoRenderer : public Component {
- public:
-  void Init(ShopEntryId shopEntryId);
-
- private:
-  void OnTick() override;
-
-  Plate* pnl_window = Bind("pnl_window");
-  Sprite* img_pattern = Bind("img_pattern");
-  Sprite* img_pack = Bind("img_pack");
-  Label* txt_title = Bind("txt_title");
-  Label* txt_details = Bind("txt_details");
-};
-
 }  // namespace fern

@@ -9,6 +9,7 @@ namespace fern {
 namespace {
 
 constexpr float EFFECT_SHIFT = 160;  // Makes room for the cost.
+constexpr float LONE_COST_X = 250;  // With no effect to show, the cost takes its place.
 constexpr float TEXT_MARGIN = 44;
 constexpr int BOOST_SPEED_PER_STAR = 5;
 
@@ -41,8 +42,10 @@ void AbilityHelp::AddRow(int stars) {
 
   auto* effect = row->Need<Label>("txt_effect");
   effect->SetText(GetTextEffect(stars));
-  row->Need("go_cost")->SetShown(aType.HasActivationCost());
+  Node* cost = row->Need("go_cost");
+  cost->SetShown(aType.HasActivationCost());
   if (!aType.HasActivationCost()) return;
+  if (effect->text().empty()) cost->position.x = LONE_COST_X;
   row->Need<Label>("txt_cost")->SetNumber(aType.activation[stars]);
   effect->position.x += EFFECT_SHIFT;
   effect->size.x -= EFFECT_SHIFT;

@@ -11,4 +11,10 @@ inline Sequence SpinRays(Ref<Node> rays) {
   return Spin(rays, STEP_DEGREES, STEP_SECONDS);
 }
 
+// Twice as fast, for a victory.
+inline Sequence RotateLights(Ref<Node> rays) {
+  constexpr float DEGREES_PER_SECOND = 50.27f;
+  return Spin(rays, DEGREES_PER_SECOND * TICK_SECONDS, TICK_SECONDS);
+}
+
 }  // namespace fern

@@ -83,6 +83,7 @@ TEST_F(Briefing, TheAutomaticTeamIsShownAndKept) {
   game.Tap("btn_team_auto");
   const Den::TeamCards chosen = den->teams[RegionId::forest];
   EXPECT_NE(chosen, before);
+  EXPECT_THAT(log, Contains("event: btn btn=obj_auto"));
   EXPECT_EQ(team->creatures[Team::LEFT]->cardId, chosen[Team::LEFT]);
   EXPECT_EQ(game.Find("go_items")->ChildCount(), items);
 
@@ -94,6 +95,7 @@ TEST_F(Briefing, LeadsToTheTeamEditorAndBackToThePath) {
   ShowBriefing(game, JobId::Cold_50);
   game.Tap("btn_team_change");
   EXPECT_TRUE(mcm->IsActive(ScreenId::Team));
+  EXPECT_THAT(log, Contains("event: btn btn=obj_edit_team"));
   mcm->GoBack();
   game.Tap("btn_back");
   EXPECT_TRUE(mcm->IsActive(ScreenId::Path));

@@ -3,6 +3,7 @@
 #include "meta/jobs_log.h"
 #include "meta/player.h"
 #include "playtest/short_cuts.h"
+#include "screens/battle/result_nok_renderer.h"
 #include "screens/battle/result_ok_renderer.h"
 #include "support/on_screen.h"
 
@@ -132,6 +133,19 @@ TEST_F(Results, TheLostWindowSaysWhyAndOpensNothing) {
   EXPECT_THAT(game.VisibleTexts(), Contains(GetString("RESULT_NOK_TEAM_KO")));
   EXPECT_FALSE(game.Find("spr_btn_next"));
   EXPECT_FALSE(jobsLog->Find(JobId::Cold_60));
+}
+
+TEST_F(Results, TheLostWindowNamesAMissedScoreBeforeTheMoves) {
+  Play(JobId::Forest_20, false);
+  Job& job = *GameControl::game->job;
+  job.roundsLeft = 0;
+  job.minScore = 300;
+  const std::pair<int, std::string> cases[] = {{120, "120/300"}, {300, GetString("RESULT_NOK_OUT_OF_MOVES")}};
+  for (const auto& [score, explanation] : cases) {
+    job.score = score;
+    mcm->Get<ResultNokRenderer>(ScreenId::Result_NOK)->Reset();
+    EXPECT_THAT(game.VisibleTexts(), Contains(explanation));
+  }
 }
 
 TEST_F(Results, TheResultDisplacesTheMenu) {

@@ -22,22 +22,4 @@ class CreatureLevelUpRenderer : public Component {
   CreaturePtr ci;
 };
 
-// Announces the first win of the day. It is one button as large as the screen, so its tap reaches nothing else.
-class DailyRewardRenderer : public Component {
- public:
-  void Init();
-
- private:
-  Label* txt_coins = Bind("txt_coins");
-  Node* spr_rays = Bind("spr_rays");
-};
-
-// Goes off again and again for as long as it is shown.
-class FireworkRenderer : public Component {
-  void OnShow() override { Start(Launch()); }
-  Sequence Launch();
-};
-
-Sequence RotateLights(Ref<Node> rays);
-
 }  // namespace fern
