@@ -18,6 +18,7 @@
 #include "shell/widgets/item_picture.h"
 #include "shell/widgets/stack_down.h"
 #include "shell/world_screens.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {
@@ -63,7 +64,7 @@ void ObjectivesRenderer::Reset() {
   CleanUp();
   job = activeJob;
   heading->Show(*job);
-  txt_team_region->SetText(GetStringFUC("R_" + UpperName(job->regionId)));
+  txt_team_region->SetText(RegionName(job->regionId));
   btn_job_type->Show(job->type);
   ShowDifficulty();
   RefreshTeam();

@@ -4,6 +4,7 @@
 #include "meta/regions.h"
 #include "screens/battle/result_ok_renderer.h"
 #include "shell/widgets/light_rays.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 
@@ -12,7 +13,7 @@ void UnlockedRenderer::OnShow() { Start(RotateLights(spr_rays)); }
 void UnlockedRenderer::Init(MissionId missionId) {
   const RegionId region = RegionFactory::GetMissionRegion(missionId);
   img_mission->picture = GameControl::regionCardsAtlas.Get(LowerName(region));
-  txt_mission->SetText(GetString("R_" + UpperName(region)));
+  txt_mission->SetText(RegionName(region));
 }
 
 void UnlockedRenderer::Ok() {

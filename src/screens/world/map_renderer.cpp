@@ -8,6 +8,7 @@
 #include "meta/regions.h"
 #include "shell/widgets/play_anim.h"
 #include "shell/world_screens.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {
@@ -30,8 +31,6 @@ constexpr Flag FLAGS[] = {
     {MissionId::jungle, -150, -160, AnimationId::flag_green_dark},
     {MissionId::swamp, 100, -138, AnimationId::flag_violet},
 };
-
-std::string RegionName(RegionId region) { return GetStringFUC("R_" + UpperName(region)); }
 
 }  // namespace
 

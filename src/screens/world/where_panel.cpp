@@ -7,6 +7,7 @@
 #include "shell/widgets/icons.h"
 #include "shell/widgets/stack_down.h"
 #include "shell/world_screens.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {
@@ -34,7 +35,7 @@ void RegionLineRenderer::Init(RegionId region, ItemId item, int n) {
   itemId = item;
   node->Get<Sprite>()->color = RegionFactory::GetRegionColor(region);
   spr_region->picture = RegionIcon(region);
-  txt_region->SetText(GetStringFUC("R_" + UpperName(region)));
+  txt_region->SetText(RegionName(region));
   txt_n_jobs->SetNumber(n);
   spr_btn_path->SetShown(n > 0);
 }

@@ -4,8 +4,11 @@
 
 #include "battle/creature.h"
 #include "shell/languages_manager.h"
+#include "core/text.h"
 
 namespace fern {
+
+std::string RegionName(RegionId region) { return LanguagesManager::GetStringFUC("R_" + UpperName(region)); }
 
 std::string LevelText(int level) { return fmt::format("{} {}", LanguagesManager::GetStringFUC("LEVEL"), level); }
 

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/world_ids.h"
+
 // Phrases that several screens write alike, in the player's language.
 namespace fern {
 
 struct CreatureCI;
 
+std::string RegionName(RegionId region);
 // "Level 12"
 std::string LevelText(int level);
 // "3 days"
