@@ -33,6 +33,9 @@ TEST_F(AbilityHelpWindow, ListsOnlyTheColumnsThatTheAbilityHas) {
   EXPECT_EQ(Column("txt_effect").at(0), "30 %");
   EXPECT_FALSE(game.Find("txt_capacitor_help"));
 
+  Open(Ability(AbilityTypeId::boost_horned, 0));
+  EXPECT_EQ(Column("txt_effect").at(2), "125 HP\n2 force 10 speed");
+
   Open(Ability(AbilityTypeId::put_special_item, 0));
   EXPECT_THAT(Column("txt_effect"), ElementsAre());
 

@@ -87,6 +87,8 @@ void AddWindowStops(Tour& tour) {
   AddBriefingStops(tour);
   AddAbilityHelpStop(tour, "costs", AbilityTypeId::decrease_mp);
   AddAbilityHelpStop(tour, "passive", AbilityTypeId::shield);
+  AddAbilityHelpStop(tour, "boost", AbilityTypeId::boost_horned);
+  AddAbilityHelpStop(tour, "cost_only", AbilityTypeId::pick);
   AddAbilityHelpStop(tour, "plain", AbilityTypeId::put_special_item);
   tour.Add("who_starts", [](Driver& game) { OpenBattle(game, JobId::Forest_400, 1); });
   tour.Add("opponent", [](Driver& game) {

@@ -15,10 +15,10 @@
 #include "screens/collection/creature_slot_renderer.h"
 #include "screens/collection/team_editor.h"
 #include "shell/services/no_energy_renderer.h"
+#include "shell/widgets/common_texts.h"
 #include "shell/widgets/item_picture.h"
 #include "shell/widgets/stack_down.h"
 #include "shell/world_screens.h"
-#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {

@@ -1,6 +1,9 @@
 #include "screens/battle/register_windows.h"
 
 #include "screens/battle/ability_button_manager.h"
+#include "screens/battle/creature_level_up_renderer.h"
+#include "screens/battle/daily_reward_renderer.h"
+#include "screens/battle/firework_renderer.h"
 #include "screens/battle/initiative_renderer.h"
 #include "screens/battle/need_renderer.h"
 #include "screens/battle/objectives_renderer.h"
@@ -8,9 +11,6 @@
 #include "screens/battle/result_nok_renderer.h"
 #include "screens/battle/result_ok_renderer.h"
 #include "screens/battle/unlocked_renderer.h"
-#include "screens/battle/creature_level_up_renderer.h"
-#include "screens/battle/daily_reward_renderer.h"
-#include "screens/battle/firework_renderer.h"
 
 namespace fern {
 

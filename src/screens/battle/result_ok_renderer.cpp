@@ -5,13 +5,13 @@
 #include "battle/match3_sim.h"
 #include "core/text.h"
 #include "meta/settle_battle.h"
-#include "screens/battle/two_rows.h"
 #include "screens/battle/creature_level_up_renderer.h"
 #include "screens/battle/daily_reward_renderer.h"
-#include "shell/widgets/light_rays.h"
+#include "screens/battle/two_rows.h"
 #include "shell/services/login_manager.h"
 #include "shell/widgets/creature_renderer.h"
 #include "shell/widgets/item_picture.h"
+#include "shell/widgets/light_rays.h"
 #include "shell/widgets/stack_down.h"
 
 namespace fern {

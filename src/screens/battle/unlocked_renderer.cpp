@@ -3,8 +3,8 @@
 #include "core/text.h"
 #include "meta/regions.h"
 #include "screens/battle/result_ok_renderer.h"
-#include "shell/widgets/light_rays.h"
 #include "shell/widgets/common_texts.h"
+#include "shell/widgets/light_rays.h"
 
 namespace fern {
 

@@ -6,9 +6,9 @@
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
 #include "meta/regions.h"
+#include "shell/widgets/common_texts.h"
 #include "shell/widgets/play_anim.h"
 #include "shell/world_screens.h"
-#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {

@@ -4,9 +4,9 @@
 #include "catalogue/creatures/pack_factory.h"
 #include "core/lists.h"
 #include "core/text.h"
-#include "screens/world/card_item_renderer.h"
 #include "meta/den.h"
 #include "screens/collection/creature_slot_renderer.h"
+#include "screens/world/card_item_renderer.h"
 #include "shell/widgets/light_rays.h"
 
 namespace fern {

@@ -1,11 +1,11 @@
 #include "screens/world/register_screens.h"
 
+#include "screens/world/card_item_renderer.h"
 #include "screens/world/challenges_renderer.h"
 #include "screens/world/daily_gift_renderer.h"
 #include "screens/world/events_renderer.h"
 #include "screens/world/job_slot_renderer.h"
 #include "screens/world/map_renderer.h"
-#include "screens/world/card_item_renderer.h"
 #include "screens/world/pack_info_renderer.h"
 #include "screens/world/pack_renderer.h"
 #include "screens/world/path_renderer.h"

@@ -4,10 +4,10 @@
 #include "core/text.h"
 #include "meta/events.h"
 #include "meta/regions.h"
+#include "shell/widgets/common_texts.h"
 #include "shell/widgets/icons.h"
 #include "shell/widgets/stack_down.h"
 #include "shell/world_screens.h"
-#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {

@@ -9,7 +9,7 @@ namespace fern {
 namespace {
 
 constexpr float EFFECT_SHIFT = 160;  // Makes room for the cost.
-constexpr float LONE_COST_X = 250;  // With no effect to show, the cost takes its place.
+constexpr float LONE_COST_X = 250;   // With no effect to show, the cost takes its place.
 constexpr float TEXT_MARGIN = 44;
 constexpr int BOOST_SPEED_PER_STAR = 5;
 
@@ -64,7 +64,7 @@ std::string AbilityHelp::GetEffectString(int n) const {
 }
 
 std::string AbilityHelp::GetMultipleEffectsString(int stars) const {
-  return fmt::format("{} {} {} {} {} {}", aType.number[stars], GetString("AT_MP"), stars, GetString("AT_FORCE"),
+  return fmt::format("{} {}\n{} {} {} {}", aType.number[stars], GetString("AT_MP"), stars, GetString("AT_FORCE"),
                      BOOST_SPEED_PER_STAR * stars, GetString("AT_SPEED"));
 }
 

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "battle/creature.h"
-#include "shell/languages_manager.h"
 #include "core/text.h"
+#include "shell/languages_manager.h"
 
 namespace fern {
 
