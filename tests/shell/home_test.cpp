@@ -132,6 +132,7 @@ TEST_F(Home, AButterflyPaysOneCoinInEachFlight) {
     EXPECT_THAT(game.VisibleTexts(), Contains(std::to_string(coins + flight)));
   }
   EXPECT_EQ(game.audio.TimesPlayed(Assets::snd_coin), 2);
+  EXPECT_EQ(std::ranges::count(log, "event: tap_butterfly"), 2);
   game.Restart();
   EXPECT_EQ(player->GetCoins(), coins + 2);
   EXPECT_EQ(player->coinsFromButterflies, fromButterflies + 2);

@@ -296,6 +296,19 @@ TEST_F(SignIn, CanBeTriedAgainAfterAFailure) {
   EXPECT_THAT(log, IsSupersetOf({"event: btn_gp_connect screen=settings", "event: btn_show_leaderboards"}));
 }
 
+TEST_F(SignIn, TheButtonsAlongTheWaySendTheirEvents) {
+  Connect();
+  player->AddButterflyCoins(1);
+  EXPECT_EQ(Games().Scores()["butterflies"], player->coinsFromButterflies);
+  Disconnect();
+  ShowBriefing(game, JobId::Forest_10);
+  game.Tap("btn_team_auto");
+  game.Tap("btn_team_change");
+  EXPECT_THAT(log,
+              IsSupersetOf({"event: btn_gp_disconnect", "event: btn btn=obj_auto", "event: btn btn=obj_edit_team"}));
+  EXPECT_THAT(log, Contains("event: btn_play matches=" + std::to_string(player->matchesAny)));
+}
+
 // The gems tell one game's history from another's, and within a history the coins only grow.
 class AnyOrder : public SignIn {
  protected:

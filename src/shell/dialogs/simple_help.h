@@ -19,7 +19,7 @@ class SimpleHelp : public Component {
 
  private:
   void OnCreate() override;
-  void Fill(const std::string& icon, const std::string& key, const std::string& secondHelp = "");
+  void Fill(const Picture* icon, const std::string& key, const std::string& secondHelp = "");
 
   Node* pnl_window = Bind("pnl_window");
   Node* go_top = Bind("go_top");

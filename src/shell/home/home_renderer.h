@@ -17,7 +17,6 @@ class HomeRenderer : public Screen {
   void StartAfterEULA();
   // Shows the live records again, as after a cloud copy has replaced them.
   void ShowRecords();
-  void PlaceFigures();
   void HideCreaturesButtons();
   void ShowSaveGameConflictWindow();
 
@@ -27,6 +26,7 @@ class HomeRenderer : public Screen {
   void OnTick() override;
 
   void OnMenuButton(const std::string& name, void (*go)());
+  void PlaceFigures();
   void AfterPlayButton();
   void OpenWhatIsDue();
   void CheckChallengesAlert();
