@@ -107,6 +107,16 @@ TEST_F(MapAndPath, TheFurthestJobGlowsWellWithinViewWhereverItLies) {
   }
 }
 
+TEST_F(MapAndPath, EveryJobHasAPlaceOnItsPath) {
+  using enum MissionId;
+  for (const MissionId mission : {forest, arid, jungle, swamp, cold, pole}) {
+    const std::vector<JobId> jobs = MissionFactory::GetMission(mission).jobsIds;
+    for (const JobId job : jobs) jobsLog->Open(job);
+    OpenPath(mission);
+    for (const JobId job : jobs) EXPECT_TRUE(game.Find(NameOf(job))) << job << " needs a place in styles/trail.xml";
+  }
+}
+
 TEST_F(MapAndPath, APathWithNoOpenJobStaysAtItsStart) {
   mcm->SetActive<PathScreen>(ScreenId::Path)->Init(RegionId::pole);
   game.Wait(1);

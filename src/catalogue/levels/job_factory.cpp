@@ -12,7 +12,7 @@ using namespace levels;
 constexpr const Definitions* REGIONS[] = {&FOREST_LEVELS, &ARID_LEVELS, &JUNGLE_LEVELS, &SWAMP_LEVELS,
                                           &COLD_LEVELS,   &POLE_LEVELS, &DESERT_LEVELS};
 
-// Ids go up in tens, which leaves room for a level between two others.
+// An id ends in ten times the number of its level.
 constexpr int ID_STEP = 10;
 
 const Definition* FindDefinition(JobId id) {
