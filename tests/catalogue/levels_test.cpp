@@ -83,7 +83,7 @@ TEST_F(Levels, AMissionIsWalkedInOrderAtOneDifficulty) {
 }
 
 TEST_F(Levels, IdsWithoutADefinitionAreBareAndThoseWithoutARegionFail) {
-  const auto bare = GetJob(JobId::Forest_410, 0);
+  const auto bare = GetJob(JobId::Desert_200, 0);
   EXPECT_EQ(bare->number, 0);
   EXPECT_EQ(bare->plane.cols, 0);
   EXPECT_TRUE(bare->tasks.empty());

@@ -21,8 +21,8 @@ TEST_F(World, EveryJobOnAPathIsBuiltInItsPlaceAndRegion) {
     EXPECT_EQ(MissionFactory::GetMission(job->missionId).jobsIds.at(job->number - 1), id);
     EXPECT_EQ(MissionFactory::GetRegionId(job->missionId), job->regionId) << id;
   }
-  EXPECT_EQ(MissionFactory::JobAfter(JobId::Forest_400), JobId::none);
-  EXPECT_EQ(MissionFactory::JobAfter(JobId::Forest_410), JobId::none);
+  EXPECT_EQ(MissionFactory::JobAfter(MissionFactory::GetMission(MissionId::forest).jobsIds.back()), JobId::none);
+  EXPECT_EQ(MissionFactory::JobAfter(JobId::Desert_200), JobId::none);
   EXPECT_THAT(MissionFactory::GetMission(MissionId::sea).jobsIds, IsEmpty());
   EXPECT_THROW(RegionFactory::GetRegionId(JobId::Beach_10), std::invalid_argument);
   EXPECT_THROW(RegionFactory::GetRegionId(JobId::none), std::invalid_argument);

@@ -96,14 +96,15 @@ TEST_F(MapAndPath, AJobOpensItsBriefingAndBackClearsTheFilterOnlyFromThePath) {
 }
 
 TEST_F(MapAndPath, TheFurthestJobGlowsWellWithinViewWhereverItLies) {
-  for (int reached = 1; reached <= 40; ++reached) {
+  const auto length = std::ssize(MissionFactory::GetMission(MissionId::forest).jobsIds);
+  for (int reached = 1; reached <= length; ++reached) {
     SCOPED_TRACE(reached);
     const std::vector<JobId> jobs = Reach(MissionId::forest, reached);
     OpenPath(MissionId::forest);
     const Vec2 place = game.Find(NameOf(jobs.back()))->WorldPosition();
     EXPECT_TRUE(game.stage().visible().Grown(-200).Contains(place));
     for (const JobId job : jobs) EXPECT_EQ(PictureOf(job, "go_glow").empty(), job != jobs.back());
-    EXPECT_EQ(game.Find("locked_job") != nullptr, reached < 40);
+    EXPECT_EQ(game.Find("locked_job") != nullptr, reached < length);
   }
 }
 

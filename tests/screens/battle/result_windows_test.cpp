@@ -1,6 +1,7 @@
 #include "battle/match3_sim.h"
 #include "meta/den.h"
 #include "meta/jobs_log.h"
+#include "meta/missions.h"
 #include "meta/player.h"
 #include "playtest/short_cuts.h"
 #include "screens/battle/result_nok_renderer.h"
@@ -116,7 +117,7 @@ TEST_F(Results, AJobThatTheLogDoesNotHoldAsWonLeadsNowhere) {
 TEST_F(Results, ANewLandIsAnnouncedBeforeTheWonWindow) {
   std::erase(jobsLog->activeMissions, MissionId::arid);
   player->lastDailyRewardGivenTime = {};
-  Play(JobId::Forest_400, true);
+  Play(MissionFactory::GetMission(MissionId::forest).jobsIds.back(), true);
   ASSERT_EQ(mcm->ModalId(), ScreenId::Unlocks);
   EXPECT_THAT(game.VisibleTexts(), Contains(GetString("R_ARID")));
 
