@@ -10,6 +10,7 @@
 #include "screens/battle/two_rows.h"
 #include "shell/services/login_manager.h"
 #include "shell/widgets/creature_renderer.h"
+#include "shell/widgets/icons.h"
 #include "shell/widgets/item_picture.h"
 #include "shell/widgets/light_rays.h"
 #include "shell/widgets/stack_down.h"
@@ -81,8 +82,7 @@ void ResultOkRenderer::ShowItems(const Backpack& backpack) {
   go_items->DestroyChildren();
   for (const InventoryToken& token : backpack.tokens) {
     const auto id = ParseEnum<ItemId>(fmt::format("token_{}_{}", LowerName(token.type), token.rarity));
-    AddItem(id, token.number)->Need<Sprite>("spr_family")->picture =
-        GameControl::iconsAtlas.Get("family_" + LowerName(token.family));
+    AddItem(id, token.number)->Need<Sprite>("spr_family")->picture = FamilyIcon(token.family);
   }
   for (const InventoryItem& bug : backpack.bugs) AddItem(bug.itemId, bug.number);
   for (const InventoryMaterial& item : backpack.items) AddItem(item.itemId, static_cast<int>(item.weight));
