@@ -12,6 +12,7 @@
 #include "meta/player.h"
 #include "playtest/finish_battle.h"
 #include "playtest/referee.h"
+#include "playtest/short_cuts.h"
 #include "screens/battle/battle_scene.h"
 
 namespace fern {
@@ -89,6 +90,8 @@ std::span<const Monkey::Habit> Monkey::Habits() const {
 
 void Monkey::Act() {
   const std::int64_t before = driver_.stage().tick();
+  // Links bring more buttons and windows with them.
+  if (driver_.options.seed % 2 == 0) FillInLinks(driver_.localServices().deployment);
   int draw = chance_.Next(1000);
   for (const Habit& habit : Habits()) {
     if ((draw -= habit.share) >= 0) continue;

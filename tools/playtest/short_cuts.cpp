@@ -30,11 +30,14 @@ void ConcludeBattle(Driver& game, bool won) {
   game.Wait(UNTIL_THE_WINDOW);
 }
 
-void SetLinks(Driver& game) {
-  Deployment& deployment = game.localServices().deployment;
+void FillInLinks(Deployment& deployment) {
   deployment.site = "https://site.test";
   deployment.store = "https://store.test";
   deployment.supportAddress = "help@site.test";
+}
+
+void SetLinks(Driver& game) {
+  FillInLinks(game.localServices().deployment);
   mcm->SetActive(mcm->ActiveId());
 }
 

@@ -15,5 +15,7 @@ void ConcludeBattle(Driver& game, bool won);
 void SpendDailyReward();
 // Gives this run a site, a store page and a support address, and shows its screen anew.
 void SetLinks(Driver& game);
+// The same, leaving the screen alone.
+void FillInLinks(Deployment& deployment);
 
 }  // namespace fern
