@@ -1,6 +1,7 @@
 #include "abilities/pick_rules.h"
 
 #include "abilities/board_reach.h"
+#include "battle/directions.h"
 #include "core/lists.h"
 
 namespace fern {
@@ -191,8 +192,8 @@ Verdict PickRules::ValidSwirlPick(int col, int row) const {
 bool PickRules::ValidTeleport(Coords c1, Coords c2) { return std::abs(c2.x - c1.x) + std::abs(c2.y - c1.y) > 1; }
 
 Coords PickRules::StepOf(Kind abilityId) {
-  if (abilityId == Kind::move_down) return {0, -1};
-  return {abilityId == Kind::move_left ? -1 : 1, 0};
+  if (abilityId == Kind::move_down) return DOWN;
+  return abilityId == Kind::move_left ? LEFT : RIGHT;
 }
 
 bool PickRules::IsGetDownItem(const Cell& cell) const { return Contains(plane_.getDownItemIds, cell.block.item.id); }

@@ -5,6 +5,7 @@
 #include "abilities/ability_effect.h"
 #include "abilities/ability_use.h"
 #include "abilities/board_reach.h"
+#include "battle/directions.h"
 #include "core/lists.h"
 #include "meta/game_control.h"
 
@@ -12,11 +13,6 @@ namespace fern {
 namespace {
 
 using Kind = AbilityTypeId;
-
-constexpr Coords RIGHT{1, 0};
-constexpr Coords LEFT{-1, 0};
-constexpr Coords UP{0, 1};
-constexpr Coords DOWN{0, -1};
 
 // Takes the newest pick if the verdict allows it.
 bool AcceptAndHighlight(AbilityUse& use, Verdict verdict) {

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "battle/directions.h"
 #include "battle/game.h"
 #include "core/lists.h"
 #include "meta/game_control.h"
 
 namespace fern {
 namespace {
-
-constexpr Coords UP{0, 1};
-constexpr Coords DOWN{0, -1};
 
 bool StopsFalls(const Cell& cell) { return cell.HoldsBlockInPlace() || cell.bug; }
 

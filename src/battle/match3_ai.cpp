@@ -4,6 +4,7 @@
 #include <array>
 #include <tuple>
 
+#include "battle/directions.h"
 #include "battle/game.h"
 #include "battle/match_finder.h"
 #include "core/lists.h"
@@ -163,7 +164,7 @@ class SwapTester {
 
   bool IsInTriple(Coords c) const {
     if (board_[c].itemId == ItemId::Empty) return false;
-    return Alike(c, {-1, 0}) + Alike(c, {1, 0}) >= 2 || Alike(c, {0, -1}) + Alike(c, {0, 1}) >= 2;
+    return Alike(c, LEFT) + Alike(c, RIGHT) >= 2 || Alike(c, DOWN) + Alike(c, UP) >= 2;
   }
 
   const Game& game_;
@@ -171,7 +172,7 @@ class SwapTester {
   bool hasTriple_ = false;
 };
 
-std::array<PossibleMove, 2> SwapsFrom(Coords c) { return {{{c, c + Coords{1, 0}}, {c, c + Coords{0, 1}}}}; }
+std::array<PossibleMove, 2> SwapsFrom(Coords c) { return {{{c, c + RIGHT}, {c, c + UP}}}; }
 
 AIMove Rate(const Game& game, Grid<BasicCell> board, PossibleMove move) {
   AIMove rated = Forecast(game, board).CheckSpecialMatches(move);

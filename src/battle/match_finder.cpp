@@ -1,5 +1,6 @@
 #include "battle/match_finder.h"
 
+#include "battle/directions.h"
 #include "core/lists.h"
 
 namespace fern::MatchFinder {
@@ -58,9 +59,9 @@ bool IsThinlyCovered(const BasicCell& cell) {
 bool CheckCellMatchesv2(Grid<BasicCell>& board, int col, int row) {
   const Coords seed{col, row};
   if (!CanStartRun(board[seed])) return false;
-  const int left = Reach(board, seed, {-1, 0});
-  const bool inRow = FloodRun(board, seed, {col - left, row}, {1, 0}, left + 1 + Reach(board, seed, {1, 0}));
-  const bool inColumn = FloodRun(board, seed, seed, {0, 1}, 1 + Reach(board, seed, {0, 1}));
+  const int left = Reach(board, seed, LEFT);
+  const bool inRow = FloodRun(board, seed, {col - left, row}, RIGHT, left + 1 + Reach(board, seed, RIGHT));
+  const bool inColumn = FloodRun(board, seed, seed, UP, 1 + Reach(board, seed, UP));
   return inRow || inColumn;
 }
 

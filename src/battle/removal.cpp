@@ -1,4 +1,5 @@
 #include "abilities/ability.h"
+#include "battle/directions.h"
 #include "battle/game.h"
 #include "catalogue/creatures/assets.h"
 #include "core/lists.h"
@@ -9,7 +10,6 @@ namespace fern {
 namespace {
 
 constexpr int MUSHROOM_POISON_MP = -50;
-constexpr Coords NEIGHBOURS[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 AnimationId FlightFrom(const Cell& cell) {
   return cell.material == CellMaterialId::goo ? AnimationId::DisappearingGoo : AnimationId::Blink;

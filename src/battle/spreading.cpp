@@ -1,3 +1,4 @@
+#include "battle/directions.h"
 #include "battle/game.h"
 #include "core/lists.h"
 #include "meta/game_control.h"
@@ -17,7 +18,7 @@ bool Game::CanBeAddedMaterial(const Cell& cell, CellMaterialId materialId) {
 
 std::vector<Coords> Game::GetGooableCells(Coords c, CellMaterialId materialId) const {
   std::vector<Coords> cells;
-  for (Coords step : {Coords{0, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}}) {
+  for (Coords step : {Coords{0, 0}, UP, RIGHT, DOWN, LEFT}) {
     if (plane->InWindow(c + step) && CanBeAddedMaterial(plane->At(c + step), materialId)) cells.push_back(c + step);
   }
   return cells;

@@ -1,22 +1,11 @@
 #include "battle/streams.h"
 
-#include <optional>
-
+#include "battle/directions.h"
 #include "battle/plane.h"
 #include "meta/game_control.h"
 
 namespace fern::Streams {
 namespace {
-
-std::optional<Coords> StepOf(Direction movement) {
-  switch (movement) {
-    case Direction::Left: return Coords{-1, 0};
-    case Direction::Right: return Coords{1, 0};
-    case Direction::Up: return Coords{0, 1};
-    case Direction::Down: return Coords{0, -1};
-    default: return std::nullopt;
-  }
-}
 
 void Carry(const Cell& from, Cell& to) {
   to.block = from.block;

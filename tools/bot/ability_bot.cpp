@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/directions.h"
 #include "bot/battle_bot.h"
 #include "catalogue/creatures/set_factory.h"
 #include "core/lists.h"
@@ -35,7 +36,7 @@ bool AbilityBot::Tap() {
 
 // Half the time a second pick lands on the first or beside it, as some kinds demand.
 Coords AbilityBot::ChooseCell(const Ability& ability) {
-  constexpr std::array<Coords, 5> NEARBY = {{{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+  constexpr std::array<Coords, 5> NEARBY = {{{0, 0}, RIGHT, LEFT, UP, DOWN}};
   if (!ability.selectedCoords.empty() && dice_.Next(2) == 0) return ability.selectedCoords.back() + dice_.Pick(NEARBY);
   const std::vector<Coords> window = flow_.GetGame().plane->Window();
   return dice_.Pick(window);

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/directions.h"
 #include "battle/match3_sim.h"
 #include "battle/match_finder.h"
 #include "core/lists.h"
 
 namespace fern {
 namespace {
-
-constexpr Coords RIGHT{1, 0};
-constexpr Coords UP{0, 1};
-constexpr Coords NEIGHBOURS[] = {RIGHT, UP, {-1, 0}, {0, -1}};
 
 // What a swap's results are worth to the bot, against 1 for any tile.
 constexpr int ANY_LAYER = 3;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/directions.h"
 #include "catalogue/creatures/assets.h"
 #include "catalogue/creatures/card_factory.h"
 #include "core/lists.h"
@@ -11,19 +12,14 @@
 namespace fern::levels {
 namespace {
 
-struct Arrow {
-  char sign;
-  Direction direction;
-  Coords step;
-};
-
-const Arrow& ArrowOf(char sign) {
-  static constexpr Arrow ARROWS[] = {{'<', Direction::Left, {-1, 0}},
-                                     {'>', Direction::Right, {1, 0}},
-                                     {'^', Direction::Up, {0, 1}},
-                                     {'v', Direction::Down, {0, -1}}};
-  if (const Arrow* found = FindIf(ARROWS, [sign](const Arrow& arrow) { return arrow.sign == sign; })) return *found;
-  throw std::invalid_argument("a stream's course is written with < > ^ and v");
+Direction DirectionOf(char arrow) {
+  switch (arrow) {
+    case '<': return Direction::Left;
+    case '>': return Direction::Right;
+    case '^': return Direction::Up;
+    case 'v': return Direction::Down;
+    default: throw std::invalid_argument("a stream's course is written with < > ^ and v");
+  }
 }
 
 }  // namespace
@@ -157,10 +153,10 @@ Level& Level::Stream(CellMaterialId material, Coords source, std::string_view co
 
 Level& Level::Current(CellMaterialId material, Coords start, std::string_view course, int restMoves) {
   Coords c = start;
-  for (char sign : course) {
-    const Arrow& arrow = ArrowOf(sign);
-    CellFactory::SetUnderground(plane_.board[c], material, CellRefill::none, arrow.direction, restMoves);
-    c = c + arrow.step;
+  for (char arrow : course) {
+    const Direction direction = DirectionOf(arrow);
+    CellFactory::SetUnderground(plane_.board[c], material, CellRefill::none, direction, restMoves);
+    c = c + StepOf(direction).value();
   }
   return *this;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/directions.h"
 #include "core/lists.h"
 #include "screens/battle/board_renderer.h"
 #include "screens/battle/tints.h"
@@ -105,7 +106,7 @@ void CellRenderer::DrawGround() {
   const Game& game = board_->GetGame();
   AnimationId animation = drawn_.animation;
   if (drawn_.underground == water && drawn_.type != CellType::Sink) {
-    const Coords above = place_ + Coords{0, 1};
+    const Coords above = place_ + UP;
     const bool bank = !game.plane->board.Holds(above) || game.plane->board[above].underground != water;
     animation = bank ? AnimationId::WaterTop : AnimationId::Water;
   }
