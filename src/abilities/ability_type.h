@@ -22,6 +22,9 @@ FERN_ENUM(AbilityEffectId, none, all_abilities, coins, force, lines, mana, mana_
 // One value for each number of stars, from none to five.
 using PerStar = std::array<int, 6>;
 
+// The speed that a boost of every stat gives for each star of its owner.
+inline constexpr int BOOST_SPEED_PER_STAR = 5;
+
 // What the catalogue says about one kind of ability.
 struct AbilityType {
   AbilityTypeId id = AbilityTypeId::none;

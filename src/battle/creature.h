@@ -39,6 +39,7 @@ struct CardInstance {
 // plus a delta that lasts until the next WakeUp.
 struct CreatureCI : CardInstance {
   static constexpr int MAX_STARS = 5;
+  static constexpr int LEVELS_PER_STAR = 10;
   static constexpr int MAX_ABILITIES = 2;
   static constexpr int XP_WIDTH_INCREASE_PER_LEVEL = 10;
   static constexpr int XP_PER_WIN = 10;

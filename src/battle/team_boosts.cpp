@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "abilities/ability.h"
+#include "abilities/ability_type.h"
 #include "battle/team.h"
 #include "core/lists.h"
 #include "meta/game_control.h"
@@ -14,7 +15,6 @@ namespace {
 using enum AbilityTypeId;
 
 constexpr int PANDA_KEEPER_MP = 150;
-constexpr int BOOST_SPEED_PER_STAR = 5;
 
 enum class Gain { Mp, Force, Speed, Everything };
 struct Everyone {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/enum.h"
 
 namespace fern {
@@ -8,6 +10,10 @@ namespace fern {
 // The first eight are the colours in play.
 FERN_ENUM(ColorId,
   Blue, Cyan, Green, Magenta, Orange, Red, Violet, Yellow, Black, White, none = -1, Random = -2, Any = -3);
+
+// The colours that tiles and creatures come in.
+inline constexpr std::array COLORS_IN_PLAY = {ColorId::Blue, ColorId::Cyan, ColorId::Green, ColorId::Magenta,
+                                              ColorId::Orange, ColorId::Red, ColorId::Violet, ColorId::Yellow};
 
 FERN_ENUM(Faction, None, Player, Enemy, Neutral);
 

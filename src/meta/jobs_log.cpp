@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/game.h"
 #include "catalogue/creatures/set_factory.h"
 #include "catalogue/levels/job_factory.h"
 #include "core/lists.h"
@@ -23,7 +24,7 @@ int JobsLog::HighestLevelWon(JobId jobId) const {
   return info ? info->maxUnlockedLevel : JobInfo::NOT_WON;
 }
 
-int JobsLog::HardestLevelOpen(JobId jobId) const { return std::min(HighestLevelWon(jobId) + 1, JobInfo::TOP_LEVEL); }
+int JobsLog::HardestLevelOpen(JobId jobId) const { return std::min(HighestLevelWon(jobId) + 1, Game::MAX_JOB_LEVEL); }
 
 bool JobsLog::Open(JobId jobId) {
   if (Find(jobId)) return false;

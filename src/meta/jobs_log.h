@@ -15,7 +15,6 @@ struct JobsLogSaveData;
 // The progress of one open job. The Job being played shares it with the log.
 struct JobInfo {
   static constexpr int NOT_WON = -1;
-  static constexpr int TOP_LEVEL = 2;
 
   explicit JobInfo(JobId id) : jobId(id) {}
 

@@ -14,8 +14,6 @@ namespace {
 
 using GameControl::player;
 
-constexpr int LEVELS_PER_STAR = 10;
-
 // Nothing is paid for an opponent, nor for a creature that a cloud copy has replaced.
 bool HasNextStar(const CreatureCI& creature) {
   return creature.category < CreatureCI::MAX_STARS &&
@@ -34,7 +32,7 @@ void GrantStar(CreatureCI& creature) {
 
 }  // namespace
 
-int LevelNeeded(const CreatureCI& creature) { return LEVELS_PER_STAR * (creature.category + 1); }
+int LevelNeeded(const CreatureCI& creature) { return CreatureCI::LEVELS_PER_STAR * (creature.category + 1); }
 
 float AmountOwned(ItemId itemId) {
   return InventoryManager::GetCount(itemId, InventoryManager::ANY_CATEGORY) +

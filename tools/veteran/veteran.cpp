@@ -1,5 +1,6 @@
 #include "veteran/veteran.h"
 
+#include "battle/game.h"
 #include "battle/team.h"
 #include "catalogue/creatures/pack_factory.h"
 #include "catalogue/creatures/set_factory.h"
@@ -77,8 +78,8 @@ void Walk(MissionId mission, int jobsWon) {
   const std::vector<JobId> jobs = MissionFactory::GetMission(mission).jobsIds;
   for (int i = 0; i < jobsWon; ++i) {
     JobInfo& info = *jobsLog->Find(jobs[i]);
-    info.maxUnlockedLevel = JobInfo::TOP_LEVEL - i % 3;
-    if (info.maxUnlockedLevel == JobInfo::TOP_LEVEL) info.maxScore = 180 + 7 * i;
+    info.maxUnlockedLevel = Game::MAX_JOB_LEVEL - i % 3;
+    if (info.maxUnlockedLevel == Game::MAX_JOB_LEVEL) info.maxScore = 180 + 7 * i;
     if (i + 1 < Count(jobs)) jobsLog->Open(jobs[i + 1]);
   }
 }

@@ -10,8 +10,6 @@ namespace {
 
 using Book = std::map<ItemId, Item>;
 
-constexpr std::array COLORS_IN_PLAY = {ColorId::Blue,   ColorId::Cyan, ColorId::Green,  ColorId::Magenta,
-                                       ColorId::Orange, ColorId::Red,  ColorId::Violet, ColorId::Yellow};
 constexpr int POISON_MUSHROOM_STEPS = 2;
 
 void Add(Book& book, ItemType type, std::initializer_list<ItemId> ids) {

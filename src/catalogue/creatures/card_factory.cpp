@@ -9,8 +9,6 @@
 namespace fern::CardFactory {
 namespace {
 
-constexpr int COLORS_IN_PLAY = 8;
-constexpr int LEVELS_PER_STAR = 10;
 constexpr int MAX_COLOR_DRAWS = 150;
 constexpr int CHRISTMAS_CLOTHES_BONUS = 15;
 
@@ -37,7 +35,7 @@ CreaturePtr GetNewCreatureCI(CardId cardId, ColorId colorId, int level, bool per
   ci->color = colorId == ColorId::Random ? GetRandomColor() : colorId;
   if (level > 1) {
     ci->SetLevel(level);
-    ci->category = level / LEVELS_PER_STAR;
+    ci->category = level / CreatureCI::LEVELS_PER_STAR;
   }
   ci->WakeUp();
   ci->side = SideFor(*ci, side);
@@ -87,7 +85,7 @@ CreaturePtr GetOpponent(CardId cardId, const std::set<ColorId>& usedColors, int 
   return GetOpponent(cardId, color, level, faction, side);
 }
 
-ColorId GetRandomColor() { return static_cast<ColorId>(GameControl::GetRandom(COLORS_IN_PLAY)); }
+ColorId GetRandomColor() { return COLORS_IN_PLAY[GameControl::GetRandom(Count(COLORS_IN_PLAY))]; }
 
 Color GetColor(int rarity) {
   switch (rarity) {

@@ -1,3 +1,4 @@
+#include "battle/game.h"
 #include "core/lists.h"
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
@@ -22,7 +23,7 @@ JobsLog::JobsLog(const JobsLogSaveData& jlsd) {
   for (size_t i = 0; i < jlsd.j.size(); ++i) {
     const MissionId mission = MissionFactory::MissionListing(jlsd.j[i]);
     RefuseUnless(mission != MissionId::none, "a job on no path");
-    RefuseUnless(jlsd.u[i] >= JobInfo::NOT_WON && jlsd.u[i] <= JobInfo::TOP_LEVEL, "an unknown difficulty");
+    RefuseUnless(jlsd.u[i] >= JobInfo::NOT_WON && jlsd.u[i] <= Game::MAX_JOB_LEVEL, "an unknown difficulty");
 
     const auto info = std::make_shared<JobInfo>(jlsd.j[i]);
     info->maxScore = jlsd.m[i];

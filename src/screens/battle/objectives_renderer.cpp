@@ -1,5 +1,6 @@
 #include "screens/battle/objectives_renderer.h"
 
+#include "battle/game.h"
 #include "battle/job.h"
 #include "battle/team.h"
 #include "catalogue/creatures/card_factory.h"
@@ -84,7 +85,7 @@ void ObjectivesRenderer::CleanUp() {
 void ObjectivesRenderer::ShowDifficulty() {
   btn_harder->SetShown(job->level < jobsLog->HardestLevelOpen(job->id));
   btn_easier->SetShown(job->level > 0);
-  img_record->SetShown(job->maxScore > 0 && job->level == JobInfo::TOP_LEVEL);
+  img_record->SetShown(job->maxScore > 0 && job->level == Game::MAX_JOB_LEVEL);
   txt_record->SetNumber(job->maxScore);
 }
 
@@ -160,7 +161,7 @@ void ObjectivesRenderer::Harder() { SetLevel(job->level + 1); }
 void ObjectivesRenderer::Easier() { SetLevel(job->level - 1); }
 
 void ObjectivesRenderer::SetLevel(int level) {
-  SetActiveJobLevel(std::clamp(level, 0, JobInfo::TOP_LEVEL));
+  SetActiveJobLevel(std::clamp(level, 0, Game::MAX_JOB_LEVEL));
   Reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "abilities/ability_type.h"
 #include "core/text.h"
 #include "shell/widgets/stack_down.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr float EFFECT_SHIFT = 160;  // Makes room for the cost.
 constexpr float LONE_COST_X = 250;   // With no effect to show, the cost takes its place.
 constexpr float TEXT_MARGIN = 44;
-constexpr int BOOST_SPEED_PER_STAR = 5;
 
 }  // namespace
 
