@@ -43,7 +43,6 @@ class Toggle : public Button {
   // Called for a click, not for SetOn.
   std::function<void(bool on)> onChange;
 
-  bool IsOn() const { return on_; }
   void SetOn(bool on);
   void Click() override;
 

@@ -7,8 +7,6 @@ namespace fern {
 // The strip with the player's level, energy, coins and gems. There is one, which the screens pass around.
 class TopBarManager : public Component {
  public:
-  static constexpr float HEIGHT = 150;
-
   // Where a flying coin lands, in the world.
   Vec2 CoinPosition() const { return go_coin->WorldPosition(); }
 

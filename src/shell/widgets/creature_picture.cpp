@@ -34,10 +34,6 @@ void CreaturePicture::Show(const CreatureCI& ci) {
   Show(ci.cardId, ci.sapient ? den->WornClothes(ci.cardId) : std::nullopt);
 }
 
-void CreaturePicture::Tint(Color color) {
-  for (Sprite* layer : {spr_move_back, body, eyes, spr_move, spr_clothes}) layer->color = color;
-}
-
 void CreaturePicture::BringToLife() {
   StartFlicking(eyes, eyesAtlas.Find(name_ + ".eyes.2"), TIME_TO_BLINK);
   StartFlicking(spr_move, movesAtlas.Find(name_ + ".move.2"), TIME_TO_MOVE);

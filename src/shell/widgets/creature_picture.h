@@ -25,7 +25,6 @@ class CreaturePicture : public Component {
   void Show(CardId cardId, std::optional<EquipmentId> clothes = {});
   // In the clothes that the den has it wear.
   void Show(const CreatureCI& ci);
-  void Tint(Color color);
 
   // Lets the eyes blink and the moving parts flick now and then, until the next Show.
   void BringToLife();
