@@ -1,4 +1,5 @@
 #include "battle/match3_sim.h"
+#include "battle/match_finder.h"
 #include "catalogue/creatures/assets.h"
 #include "core/lists.h"
 #include "meta/game_control.h"
@@ -75,9 +76,7 @@ bool Match3Sim::Square(int row, int col) const {
 }
 
 bool Match3Sim::IsMatchable(int row, int col) const {
-  const Cell& cell = plane->board(row, col);
-  const bool tile = cell.block.item.type == ItemType::ManaStone || cell.block.item.type == ItemType::Normal;
-  return tile && (cell.layers < 2 || cell.material == CellMaterialId::thorns);
+  return MatchFinder::IsMatchableTile(BasicCell(plane->board(row, col)));
 }
 
 // An upright three that one swap completes would bring a get-down item down too easily.

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int MANA_RUNE_WORTH = 3;
 
-bool IsSeed(const BasicCell& cell) {
-  const bool tile = cell.itemClass == ItemType::Normal || cell.itemClass == ItemType::ManaStone;
-  return tile && (cell.layers < 2 || cell.material == CellMaterialId::thorns);
-}
-
 // A rough idea of what one board would bring: its matches and the runes in them, but no chain and no fall.
 class Forecast {
  public:
@@ -31,7 +26,7 @@ class Forecast {
   }
 
   AIMove CheckMatches() {
-    const auto groups = MatchFinder::FindGroups(board_, IsSeed);
+    const auto groups = MatchFinder::FindGroups(board_, MatchFinder::IsMatchableTile);
     for (int i = 0; i < Count(groups); ++i) {
       const int size = Count(groups[i]);
       for (Coords c : groups[i]) Remove(board_[c]);

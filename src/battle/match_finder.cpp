@@ -56,6 +56,11 @@ bool IsThinlyCovered(const BasicCell& cell) {
   return cell.layers < 2 || (cell.layers == 2 && cell.material == CellMaterialId::thorns);
 }
 
+bool IsMatchableTile(const BasicCell& cell) {
+  const bool tile = cell.itemClass == ItemType::Normal || cell.itemClass == ItemType::ManaStone;
+  return tile && (cell.layers < 2 || cell.material == CellMaterialId::thorns);
+}
+
 bool CheckCellMatchesv2(Grid<BasicCell>& board, int col, int row) {
   const Coords seed{col, row};
   if (!CanStartRun(board[seed])) return false;

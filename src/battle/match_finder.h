@@ -16,6 +16,9 @@ using SeedTest = bool (*)(const BasicCell&);
 // A block is matched through one layer of anything, and through two of thorns.
 bool IsThinlyCovered(const BasicCell& cell);
 
+// An ordinary tile or a stone, under one layer at most or under any thorns.
+bool IsMatchableTile(const BasicCell& cell);
+
 // Whether the cell starts or lies on a run. If so, every run that touches it gets `nMatch` -1.
 bool CheckCellMatchesv2(Grid<BasicCell>& board, int col, int row);
 
