@@ -29,6 +29,12 @@ inline std::string ShownText(Node* parent, std::string_view name) {
   return label->IsShown() ? label->text() : "";
 }
 
+inline int CopiesOwned() {
+  int copies = 0;
+  for (const CreaturePtr& creature : GameControl::den->creatures) copies += creature->times;
+  return copies;
+}
+
 inline Den::TeamCards& TeamCards() { return GameControl::den->teams.at(RegionId::forest); }
 
 }  // namespace fern

@@ -18,11 +18,6 @@ using GameControl::player;
 class Errands : public OnScreen {
  protected:
   static CreaturePtr Fox() { return den->FindCreature(VETERAN_READY_CARD); }
-  static int CopiesOwned() {
-    int copies = 0;
-    for (const CreaturePtr& creature : den->creatures) copies += creature->times;
-    return copies;
-  }
 
   void Tap(std::initializer_list<std::string_view> buttons) {
     for (const std::string_view button : buttons) {

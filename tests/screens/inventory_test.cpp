@@ -2,7 +2,7 @@
 
 #include "battle/creature.h"
 #include "meta/den.h"
-#include "support/on_screen.h"
+#include "screens/cards.h"
 
 namespace fern {
 namespace {
@@ -18,12 +18,6 @@ class InventoryScreen : public OnScreen {
       if (slot->name == "slot") amounts.push_back(slot->Need<Label>("txt_owned")->text());
     }
     return amounts;
-  }
-
-  static int CardsOwned() {
-    int cards = 0;
-    for (const auto& creature : GameControl::den->creatures) cards += creature->times;
-    return cards;
   }
 };
 
@@ -74,7 +68,7 @@ TEST_F(InventoryScreen, ItemsAreHeaviestFirstAndAnEmptyTabSaysSo) {
 TEST_F(InventoryScreen, AWaitingPackOpensOnceButNeverTheStartingOne) {
   Driver& game = LaunchVeteran();
   inventory->packs = {{PackId::p_new_game, 1}, {PackId::p_base, 2}};
-  const int cards = CardsOwned();
+  const int cards = CopiesOwned();
   game.Tap("btn_inventory");
   game.Tap("btn_packs");
   game.Tap("slot#0");
@@ -91,7 +85,7 @@ TEST_F(InventoryScreen, AWaitingPackOpensOnceButNeverTheStartingOne) {
 
   game.Restart();
   EXPECT_EQ(inventory->CountPacks(PackId::p_base), 1);
-  EXPECT_GT(CardsOwned(), cards);
+  EXPECT_GT(CopiesOwned(), cards);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "meta/inventory.h"
 #include "meta/player.h"
 #include "meta/settings.h"
+#include "screens/cards.h"
 #include "screens/world/pack_renderer.h"
 #include "shell/shop_screen.h"
-#include "support/on_screen.h"
 
 namespace fern {
 namespace {
@@ -20,11 +20,6 @@ using testing::Not;
 
 class Shopping : public OnScreen {
  protected:
-  static int CopiesOwned() {
-    int copies = 0;
-    for (const CreaturePtr& creature : GameControl::den->creatures) copies += creature->times;
-    return copies;
-  }
   static PackState StateOfPack() { return mcm->PackScreen()->Get<PackRenderer>()->packState; }
   void OpenShop() {
     GameControl::ShopPacks();

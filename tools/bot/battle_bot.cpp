@@ -17,10 +17,6 @@ namespace {
 // Far more than the longest battle takes.
 constexpr int MAX_STEPS = 100'000;
 
-void Require(bool holds, std::string_view complaint) {
-  if (!holds) throw BrokenInvariant(std::string(complaint));
-}
-
 // A chill lowers the maximum, by a share of the base, and leaves the MP as they were.
 void CheckCreatures(const Team& team, bool chilled) {
   for (const CreatureCI* creature : team.Members()) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/battle_flow.h"
@@ -13,6 +15,10 @@ namespace fern {
 struct BrokenInvariant : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+inline void Require(bool holds, std::string_view complaint) {
+  if (!holds) throw BrokenInvariant(std::string(complaint));
+}
 
 // Plays the user's side with the hint's moves, and checks the battle's health between them.
 class BattleBot {

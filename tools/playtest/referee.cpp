@@ -21,10 +21,6 @@ constexpr int HOPELESS_TRIES = 5000;
 // Far longer than any cascade, with the computer's turn after it.
 constexpr int LONGEST_MOVE = 3 * 60 * TICKS_PER_SECOND;
 
-void Require(bool holds, std::string_view complaint) {
-  if (!holds) throw BrokenInvariant(std::string(complaint));
-}
-
 // What the player has earned, leaving out what time alone changes.
 std::set<std::string> Possessions() {
   std::set<std::string> lines{fmt::format("{} coins", player->GetCoins()), fmt::format("{} gems", player->GetGems()),
