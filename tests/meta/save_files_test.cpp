@@ -75,7 +75,7 @@ TEST_F(SaveFiles, KeepTheirKeysInOrder) {
 
 // If this fails, so does loading the games that players have on their disks.
 TEST_F(SaveFiles, AGameSavedByTheFirstVersionStillLoads) {
-  const DiskFileStore saved("meta/saved_game");
+  const DiskFileStore saved(FERN_SAVED_GAME_DIR);
   for (const std::string& file : SIX_FILES) files.files[file] = saved.Read(file).value();
 
   Restart();
