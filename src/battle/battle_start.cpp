@@ -22,7 +22,7 @@ void AddTreat(Plane& plane) {
 std::shared_ptr<Match3Sim> Match3Sim::Start() { return Start(GameControl::ResetActiveJob()); }
 
 std::shared_ptr<Match3Sim> Match3Sim::Start(std::shared_ptr<Job> job) {
-  const auto game = std::make_shared<Match3Sim>();
+  auto game = std::make_shared<Match3Sim>();
   game->Reset(std::move(job));
   GameControl::game = game;
   GameControl::player->UseEnergy();

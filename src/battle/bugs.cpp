@@ -1,7 +1,6 @@
 #include "battle/bugs.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "battle/game.h"
 #include "core/lists.h"
@@ -79,7 +78,7 @@ void Bugs::KeepApart() {
 void Bugs::Arrive() {
   Plane& plane = *game_.plane;
   aboutToWalk_ = false;
-  for (MovingBug& bug : list_ | std::views::reverse) {
+  for (MovingBug& bug : Reversed(list_)) {
     bug.start = bug.end;
     const bool spins = IsSpider(bug.bug.id) && GameControl::GetRandom(WEB_ODDS) == 0;
     if (spins && plane.At(bug.end).material != CellMaterialId::spiderweb) {

@@ -1,10 +1,10 @@
 #include "battle/upkeep.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "battle/game.h"
 #include "catalogue/creatures/assets.h"
+#include "core/lists.h"
 
 namespace fern::Upkeep {
 namespace {
@@ -14,7 +14,7 @@ constexpr float ICE_VOLUME = 0.25f;
 
 void AddLayers(Game& game, std::vector<Coords>& queue, CellMaterialId material, const char* sound, float volume) {
   Plane& plane = *game.plane;
-  for (Coords c : queue | std::views::reverse) {
+  for (Coords c : Reversed(queue)) {
     const int layers = plane.At(c).layers;
     plane.Put(c.x, plane.row0 + c.y, material, layers < plane.maxLayers ? layers + 1 : layers);
     game.rend->ShowLayerAdded(c);

@@ -25,6 +25,16 @@ auto* FindIf(List& list, Test test) {
   return found == std::end(list) ? nullptr : &*found;
 }
 
+// For a loop from the last element to the first. It stands in for std::views::reverse, which clang-tidy 14 cannot read.
+template <typename List>
+struct Reversed {
+  explicit Reversed(List& forwards) : list(forwards) {}
+  auto begin() const { return std::rbegin(list); }
+  auto end() const { return std::rend(list); }
+
+  List& list;
+};
+
 template <typename List>
 int Count(const List& list) {
   return static_cast<int>(std::size(list));

@@ -13,6 +13,7 @@ struct Depth {
   int layer = 0;  // 0 is "Default"
   int order = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that it sees is the compiler's own, in the comparison.
   friend auto operator<=>(const Depth&, const Depth&) = default;
 };
 

@@ -7,6 +7,7 @@ constexpr int SMALLEST_LEVEL = 5;
 
 Pixel TintOf(Color color, const Placement& placement) {
   const float alpha = std::clamp(placement.alpha, 0.f, 1.f) * color.a / 255;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every sprite.
   const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5f); };
   const float light = alpha * placement.brightness;
   return {byte(color.r * light), byte(color.g * light), byte(color.b * light), byte(255 * alpha)};

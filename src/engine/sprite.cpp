@@ -11,7 +11,7 @@ namespace {
 class Disc : public ImageSource {
  public:
   static constexpr int SIZE = 256;
-  static constexpr float CORNER = SIZE / 2 - 1;
+  static constexpr float CORNER = SIZE / 2.f - 1;
 
   Image Pixels(int level) const override {
     const int size = SIZE >> level;
@@ -48,8 +48,11 @@ void AddSliced(DrawList& list, const Placement& placement, const Rect& box, Colo
 
 void AddTiled(DrawList& list, const Placement& placement, const Rect& box, Color color, const Picture& picture) {
   const int level = list.LevelFor(placement, {1, 1});
-  for (float top = box.max.y; top > box.min.y; top -= picture.size.y) {
-    for (float left = box.min.x; left < box.max.x; left += picture.size.x) {
+  const Vec2 tiles = box.Size() / picture.size;
+  for (int row = 0; row < tiles.y; ++row) {
+    const float top = box.max.y - row * picture.size.y;
+    for (int col = 0; col < tiles.x; ++col) {
+      const float left = box.min.x + col * picture.size.x;
       const Rect tile = box.Intersection({{left, top - picture.size.y}, {left + picture.size.x, top}});
       list.Add(placement, tile, color, &picture, level, {{0, 0}, tile.Size() / picture.size});
     }

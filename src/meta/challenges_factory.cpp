@@ -36,7 +36,7 @@ constexpr int LARGE_DEN = 15;
 
 template <typename Kind, typename... Arguments>
 ChallengePtr Make(std::optional<GameReward> reward, Arguments... arguments) {
-  const ChallengePtr challenge = std::make_shared<Kind>(std::move(arguments)...);
+  ChallengePtr challenge = std::make_shared<Kind>(std::move(arguments)...);
   challenge->reward = std::move(reward);
   return challenge;
 }

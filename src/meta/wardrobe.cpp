@@ -15,7 +15,7 @@ bool HasChoice(CardId cardId) { return den->equipment.contains(cardId) && den->e
 void ChangeClothes(CardId cardId) {
   if (!HasChoice(cardId)) return;
   std::vector<EquipmentId>& clothes = den->equipment.at(cardId);
-  std::ranges::rotate(clothes, clothes.begin() + 1);
+  std::rotate(clothes.begin(), clothes.begin() + 1, clothes.end());
   GameControl::SaveDen();
 }
 

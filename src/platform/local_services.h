@@ -10,9 +10,10 @@ namespace fern {
 // The services as they work with no network.
 struct LocalServices {
   LocalServices(Device& device, FileStore& files, FileStore& cache, const Clock& clock)
-      : games(files, clock, courier, device.UserName()),
-        links(deployment, device, cache),
-        all(deployment, device, games, videos, updates, analytics, links) {}
+      : games(files, clock, courier, device.UserName()), links(deployment, device, cache), all{deployment, device,
+                                                                                               games,      videos,
+                                                                                               updates,    analytics,
+                                                                                               links} {}
   LocalServices(const LocalServices&) = delete;
   LocalServices& operator=(const LocalServices&) = delete;
 

@@ -44,7 +44,7 @@ AbilityPtr AbilityBattle::Give(Kind kind, int stars, int slot) {
 }
 
 AbilityPtr AbilityBattle::Use(Kind kind, int stars) {
-  const AbilityPtr ability = Give(kind, stars);
+  AbilityPtr ability = Give(kind, stars);
   EXPECT_TRUE(manager->UseAbility(ability));
   Proceed();
   return ability;

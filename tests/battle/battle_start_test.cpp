@@ -14,7 +14,7 @@ namespace {
 using BattleStart = FreshGame;
 
 std::shared_ptr<Job> BareJob(int rows, int cols, int screens = 1) {
-  const auto job = std::make_shared<Job>(JobId::Forest_10, 0);
+  auto job = std::make_shared<Job>(JobId::Forest_10, 0);
   job->plane = PlaneFactory::BuildEmptyPlane(rows, cols, screens);
   job->tasks = {std::make_shared<TaskCollectExactly>()};
   return job;

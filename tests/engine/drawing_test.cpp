@@ -87,7 +87,7 @@ TEST_F(Drawing, LargePicturesNoLongerDrawnAreLetGo) {
     list.Begin(stage->visible(), 288, 512, false);
     list.Add(stage->root().Locate(), stage->visible(), {}, &backdrops[shown]);
     cache.Prepare(list, [&](const Image&) {
-      const auto copy = std::make_shared<int>();
+      auto copy = std::make_shared<int>();
       copies.push_back(copy);
       return copy;
     });

@@ -71,7 +71,8 @@ TEST_F(Layouts, AMistakeNamesItsFileAndWhatIsWrong) {
       {R"(<layout><widget id="loop"><loop/></widget><loop/></layout>)", "itself"},
       {R"(<node>)", "mismatch"}};
   for (const auto& [xml, clue] : mistakes) {
-    EXPECT_THAT([&] { Show(xml); }, ThrowsMessage<std::exception>(AllOf(HasSubstr(".xml: "), HasSubstr(clue)))) << xml;
+    const auto show = [this, layout = xml] { Show(layout); };
+    EXPECT_THAT(show, ThrowsMessage<std::exception>(AllOf(HasSubstr(".xml: "), HasSubstr(clue)))) << xml;
   }
   EXPECT_EQ(stage->root().ChildCount(), 0);
 }

@@ -114,7 +114,7 @@ TEST_F(ChallengeLog, AnUnclaimedRewardHoldsBackTheNextDay) {
 }
 
 TEST_F(ChallengeLog, TheFirstDailyKindFollowsTheDrawTheDenAndTheMap) {
-  const auto drawn = [this](int roll) {
+  const auto drawn = [](int roll) {
     *challengesLog = {};
     GameControl::rand.Script({roll});
     ChallengesFactory::AddDailyChallenges();

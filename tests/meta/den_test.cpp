@@ -30,7 +30,7 @@ class Teams : public MetaGame {
         inUse.push_back(creature ? creature->cardId : none);
       return inUse;
     };
-    const std::vector<CardId> inUse = cards();
+    std::vector<CardId> inUse = cards();
     GameControl::LoadCreatures();
     GameControl::TakeUpTeam();
     EXPECT_EQ(cards(), inUse);
@@ -74,6 +74,7 @@ TEST_F(Teams, CandidatesComeHighestLevelFirst) {
   Own(n_fox_1, PositionId::left, 5);
   const auto cards = [](const std::vector<CreaturePtr>& creatures) {
     std::vector<CardId> ids;
+    ids.reserve(creatures.size());
     for (const CreaturePtr& creature : creatures) ids.push_back(creature->cardId);
     return ids;
   };

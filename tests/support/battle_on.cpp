@@ -27,7 +27,7 @@ const std::map<char, RuneId> RUNES = {{'-', RuneId::lineh},   {'|', RuneId::line
 std::vector<ItemId> Fillers() {
   std::vector<ItemId> fillers;
   for (const auto& [id, item] : Assets::ItemBook()) {
-    const bool lettered = FindIf(ITEMS, [&item](const auto& entry) { return entry.second == item.id; });
+    const bool lettered = FindIf(ITEMS, [id = item.id](const auto& entry) { return entry.second == id; });
     if (item.type == ItemType::Normal && !lettered && id != ItemId::snowflake) fillers.push_back(id);
   }
   return fillers;
@@ -87,7 +87,7 @@ void Field(Team& team, const std::vector<ColorId>& colors, int owner) {
 }
 
 std::shared_ptr<Job> JobFrom(const Drawing& drawing, const BattleSetup& setup) {
-  const auto job = std::make_shared<Job>(JobId::Forest_10, 0);
+  auto job = std::make_shared<Job>(JobId::Forest_10, 0);
   job->plane = PlaneFrom(drawing, setup.screens);
   if (setup.opponents.empty()) {
     job->tasks = {std::make_shared<TaskCollectExactly>()};
@@ -106,7 +106,7 @@ std::shared_ptr<Job> JobFrom(const Drawing& drawing, const BattleSetup& setup) {
 }  // namespace
 
 CreaturePtr PlainCreature(ColorId color, int slot) {
-  const auto creature = std::make_shared<CreatureCI>(CardId::n_gazelle_1);
+  auto creature = std::make_shared<CreatureCI>(CardId::n_gazelle_1);
   creature->color = color;
   creature->position = slot;
   creature->regionId = RegionId::forest;

@@ -73,8 +73,10 @@ void Write(const Sheet& sheet, const fs::path& baked) {
   cairo_select_font_face(pen, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(pen, LABEL_HEIGHT - 2);
   for (int i = 0; i < count; ++i) {
+    const int row = i / sheet.columns;
+    const int column = i % sheet.columns;
     cairo_save(pen);
-    cairo_translate(pen, GAP + i % sheet.columns * across, GAP + i / sheet.columns * down);
+    cairo_translate(pen, GAP + column * across, GAP + row * down);
     DrawCell(pen, *sheet.pictures[i], baked, sheet.cell);
     cairo_restore(pen);
   }
@@ -90,7 +92,7 @@ void WriteSheets(const std::vector<Picture>& pictures, const fs::path& baked, co
 
   std::vector<Sheet> pages;
   for (const auto& [folder, members] : byFolder) {
-    const auto fileOf = [&](size_t page) { return sheets / fmt::format("{}-{}.png", folder, page); };
+    const auto fileOf = [&, name = folder](size_t page) { return sheets / fmt::format("{}-{}.png", name, page); };
     size_t stale = 1;
     while (fs::remove(fileOf(stale))) ++stale;
 

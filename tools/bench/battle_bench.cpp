@@ -26,7 +26,7 @@ class Bench {
 
 // The levels' own fights have seven rows.
 std::shared_ptr<Job> FightOn8x8() {
-  const auto job = JobFactory::GetJob(JobId::Forest_130, 2);
+  auto job = JobFactory::GetJob(JobId::Forest_130, 2);
   const std::vector<ItemId> tiles = job->plane.itemIds;
   job->plane = PlaneFactory::BuildEmptyPlane(8, 8, 1);
   job->plane.itemIds = tiles;

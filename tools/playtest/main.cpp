@@ -96,8 +96,10 @@ void AddMonkeyCommand(CLI::App& app, const PlaytestOptions& options) {
 }  // namespace fern
 
 // A sanitizer's finding ends in an abort too, so that the way to repeat it is given.
+// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look for these names.
 extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
 extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+// NOLINTEND(bugprone-reserved-identifier)
 
 int main(int argc, char** argv) {
   using namespace fern;

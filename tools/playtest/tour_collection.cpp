@@ -19,7 +19,7 @@ void ShowDetail(Driver& game, CreaturePtr creature, std::string_view button = "b
 
 // Has as many needs as any, and none of them met.
 CreaturePtr NeedyCreature() {
-  const CreaturePtr creature = *std::ranges::max_element(GameControl::den->creatures, {}, [](const CreaturePtr& c) {
+  CreaturePtr creature = *std::ranges::max_element(GameControl::den->creatures, {}, [](const CreaturePtr& c) {
     c->WakeUp();
     return c->progressIRequisites[0].size();
   });

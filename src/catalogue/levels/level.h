@@ -12,7 +12,7 @@ namespace fern::levels {
 
 // One column or row, or a run of them made with To(first, last).
 struct Span {
-  Span(int only) : first(only), last(only) {}  // NOLINT(google-explicit-constructor)
+  Span(int only) : first(only), last(only) {}
   Span(int first, int last) : first(first), last(last) {}
 
   int first;

@@ -232,7 +232,7 @@ void CheckGoal(const Challenge& challenge) {
 
 std::shared_ptr<Challenge> ReadChallenge(const Json& object) {
   const ChallengeClass& kind = ClassOf(object, ChallengeClasses());
-  const std::shared_ptr<Challenge> challenge = kind.make();
+  std::shared_ptr<Challenge> challenge = kind.make();
   Fields fields = Fields::ReadFrom(object);
   kind.list(fields, *challenge);
   RefuseUnless(Contains(kind.types, challenge->type), "a type of another class");

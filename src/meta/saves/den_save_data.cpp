@@ -32,7 +32,7 @@ void CheckCreature(const DenSaveData& dsd, size_t j) {
 CreaturePtr ReadCreature(const DenSaveData& dsd, size_t j) {
   CheckCreature(dsd, j);
   // Not "permanent": that would hand out basic clothes, in the live den and the live inventory.
-  const CreaturePtr creature = CardFactory::GetNewCreatureCI(dsd.i[j], dsd.c[j], /*permanent=*/false, dsd.p[j]);
+  CreaturePtr creature = CardFactory::GetNewCreatureCI(dsd.i[j], dsd.c[j], /*permanent=*/false, dsd.p[j]);
   creature->times = dsd.n[j];
   creature->category = dsd.g[j];
   creature->xp = dsd.x[j];

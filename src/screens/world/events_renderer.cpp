@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 #include "core/lists.h"
 #include "core/text.h"
 #include "meta/jobs_log.h"
@@ -49,12 +47,12 @@ void EventSlotRenderer::showInfo() { node->InParents<EventsRenderer>()->cnv_even
 void EventsRenderer::Reset() {
   ShowTopBarOn(node);
   pnl_events->DestroySlots();
-  for (const RegionId region : GameControl::activeRegions | std::views::reverse) {
+  for (const RegionId region : Reversed(GameControl::activeRegions)) {
     pnl_events->border = REGION_GAP;
     pnl_events->Add("prefabs/prf_event")->Get<EventSlotRenderer>()->init(region);
     pnl_events->border = MISSION_GAP;
     const std::vector<MissionId> missions = RegionFactory::GetRegion(region).missionsIds;
-    for (const MissionId mission : missions | std::views::reverse) {
+    for (const MissionId mission : Reversed(missions)) {
       if (!Contains(GameControl::jobsLog->activeMissions, mission)) continue;
       pnl_events->Add(MissionSlotRenderer::PREFAB)->Get<MissionSlotRenderer>()->Init(mission);
     }

@@ -30,7 +30,8 @@ constexpr Vec2 PILE_STEP{2, -6};
 
 Vec2 EndPosition(int card, int nCards) {
   const Vec2 place = END_POSITIONS[std::min(nCards, MOST_CARDS) - 1][card % MOST_CARDS];
-  return (place + PILE_STEP * static_cast<float>(card / MOST_CARDS)) * Vec2{mcm->width, mcm->height} / 100;
+  const int layer = card / MOST_CARDS;
+  return (place + PILE_STEP * static_cast<float>(layer)) * Vec2{mcm->width, mcm->height} / 100;
 }
 
 bool IsCreature(const NewCard& dealt) { return dealt.cardId != CardId::coins && dealt.cardId != CardId::gems; }

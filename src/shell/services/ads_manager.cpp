@@ -40,7 +40,7 @@ void MyAdsManager::CreateAndLoadRewardedEnergyAd() {
 }
 
 std::shared_ptr<RewardedAd> MyAdsManager::CreateAndLoadRewardedAd(int kind, std::string_view adUnit) {
-  const std::shared_ptr<RewardedAd> ad = services->videos.CreateAd(adUnit);
+  std::shared_ptr<RewardedAd> ad = services->videos.CreateAd(adUnit);
   ad->onLoaded = HandleRewardedAdLoaded;
   if (kind == RWD_ENERGY) {
     ad->onRewarded = HandleUserEarnedEnergyReward;
