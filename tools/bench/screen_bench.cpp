@@ -118,7 +118,7 @@ void PlayFiveMoves(Driver& game) {
   PlayOnScreenUntil(game, bot, [&bot] { return bot.Moves() > 5; });
 }
 
-// Frames painted as fast as they come.
+// Frames painted as fast as the window takes them, which is at the display's rate at most.
 void Frames(benchmark::State& state, void (*open)(), void (*play)(Driver&)) {
   const auto window = OpenWindow(state);
   for (auto _ : state) {
