@@ -21,7 +21,9 @@ run script "$work/script" --seed 7 --now 2025-03-01T08:00:00Z --lang es --size 4
 says '"quit":true.*"matches":[1-9]'
 [[ -s $work/shot.png && -s $work/data/ktp.sav ]] || fail "The picture or the save file was not written."
 
-run battles --job Forest_10 --level 1 --seeds 2 --team n_fox_1,n_wolf_1 || fail "A sound battle fails."
+run battles --job Forest_10 --level 1 --seeds 2 --team n_fox_1,n_wolf_1 --data-dir "$work/data" ||
+  fail "A sound battle fails."
+[[ -s $work/data/run-Forest_10-1-2/ktp.sav ]] || fail "The battle did not save where it was told to."
 says '^{"job":"Forest_10","level":1,"seed":2,"result":"\(won\|lost\)","moves":[1-9][0-9]*,"score":[0-9]*}$'
 
 for step in 'expect-screen Map' 'tap btn_nothing' 'finish-battle' 'wait a-while' 'dance'; do

@@ -53,10 +53,10 @@ swipe() { xdotool $(move_to_cell "$1" "$2") mousedown 1 $(move_to_cell "$3" "$4"
 for ((try = 0, SECONDS = 0; ; ++try)); do
   logged 'event: result_' && break
   ((SECONDS < 600)) && ! ended || fail "The first battle was not played to its end."
-  x=$((try % 7)) y=$((try / 7 % 7))
-  ((x)) || click 270 480
-  swipe "$x" "$y" $((x + 1)) "$y"
-  swipe $((x + 1)) $((y + 1)) $((x + 1)) "$y"
+  step=$((try % 7)) line=$((try / 7 % 8))
+  ((step)) || click 270 480
+  swipe "$step" "$line" $((step + 1)) "$line"
+  swipe "$line" $((step + 1)) "$line" "$step"
 done
 close
 [[ $(saved_state) =~ \"matches\":[1-9] ]] || fail "The swaps were not saved."

@@ -17,6 +17,8 @@ struct Match {
   JobId job;
   int level;
   std::uint64_t seed;
+
+  std::string Name() const { return fmt::format("{}-{}-{}", NameOf(job), level, seed); }
 };
 
 struct Outcome {
@@ -56,8 +58,8 @@ Outcome OutcomeOf(const BattleFlow& flow, const BattleBot& bot) {
 Outcome PlayUnseen(const Match& match, const PlaytestOptions& options, const BattlesOptions& battles) {
   ManualClock clock(options.now);
   FixedTimeZone zone;
-  MemoryFileStore files;
-  GameControl::Start({.clock = &clock, .zone = &zone, .files = &files, .seed = match.seed});
+  const auto files = options.ForFreshRun(match.Name()).OpenFiles();
+  GameControl::Start({.clock = &clock, .zone = &zone, .files = files.get(), .seed = match.seed});
   GameControl::LoadGame();
   Random dice = DiceFor(match);
   Prepare(match, battles, dice);
@@ -70,9 +72,8 @@ Outcome PlayUnseen(const Match& match, const PlaytestOptions& options, const Bat
 
 Outcome PlayOnScreen(const Match& match, PlaytestOptions options, const BattlesOptions& battles) {
   Random decoration;
-  options.dataDir.clear();
   options.veteran = options.everyCreature = false;
-  Driver driver(options);
+  Driver driver(options.ForFreshRun(match.Name() + "-screen"));
   driver.Tick();
   mcm->CloseModal();
   GameControl::activeInteractionId = InteractionId::none;

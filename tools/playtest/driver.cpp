@@ -15,11 +15,6 @@ constexpr Duration TICK_SPAN =
     std::chrono::ceil<Duration>(std::chrono::duration<int, std::ratio<1, TICKS_PER_SECOND>>(1));
 constexpr double TITLE_SECONDS = 1;
 
-std::unique_ptr<FileStore> FilesFor(const PlaytestOptions& options) {
-  if (options.dataDir.empty()) return std::make_unique<MemoryFileStore>();
-  return std::make_unique<DiskFileStore>(options.dataDir);
-}
-
 // The shown nodes within any of `roots` that one step of a path names, back to front.
 std::vector<Node*> Matches(const std::vector<Node*>& roots, std::string_view step) {
   const std::vector<std::string_view> parts = Split(step, '#');
@@ -40,7 +35,7 @@ std::vector<Node*> Matches(const std::vector<Node*>& roots, std::string_view ste
 }  // namespace
 
 Driver::Driver(PlaytestOptions given)
-    : options(std::move(given)), clock(options.now), audio(BAKED_FOLDER), files_(FilesFor(options)) {
+    : options(std::move(given)), clock(options.now), audio(BAKED_FOLDER), files_(options.OpenFiles()) {
   device.language = options.language;
   if (options.veteran) {
     LanguagesManager::Init("<texts/>", options.language);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "core/file_store.h"
 #include "core/time.h"
 #include "engine/window.h"
 
@@ -17,6 +19,10 @@ struct PlaytestOptions {
   std::string dataDir;         // Empty: the files stay in memory.
   bool veteran = false;        // Start as a player well into the game.
   bool everyCreature = false;  // That player has the whole collection.
+
+  std::unique_ptr<FileStore> OpenFiles() const;
+  // For one of many runs that each start afresh: its files go to a folder of that name in `dataDir`, emptied first.
+  PlaytestOptions ForFreshRun(const std::string& name) const;
 };
 
 }  // namespace fern

@@ -25,14 +25,13 @@ std::vector<std::string> Tour::Run(PlaytestOptions options, const std::string& f
   std::vector<std::string> faults;
   std::set<ScreenId> seen;
   int visited = 0;
-  options.dataDir.clear();
   for (const Stop& stop : stops_) {
     const auto wanted = [&](const std::string& start) { return stop.name.starts_with(start); };
     if (!only.empty() && std::ranges::none_of(only, wanted)) continue;
     ++visited;
     try {
       options.veteran = stop.veteran;
-      Driver driver(options);
+      Driver driver(options.ForFreshRun(stop.name));
       if (stop.veteran) driver.PassTitle();
       stop.way(driver);
       driver.Wait(SETTLING_SECONDS);
