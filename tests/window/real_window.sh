@@ -13,7 +13,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work/d
   fail "It claims to run with no display."
 [ "$(wc -l <"$work/log")" = 1 ] || fail "With no display it should say so in one line."
 
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -fbdir "$work" 3>"$work/display" 2>"$work/log" &
 eventually test -s "$work/display" || fail "Xvfb did not start."
 DISPLAY=:$(cat "$work/display")
 # The graphics and sound drivers keep memory to the end.
@@ -28,6 +28,9 @@ launch() {
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 close() { kill -TERM "$pid" && wait "$pid" || fail "Closing it is not a clean exit."; }
 saved_state() { printf 'wait 1\nprint\n' | "$playtest" script - --data-dir "$work/data"; }
+
+# Xvfb keeps its pixels in a file. Our scenery has tens of thousands of colours, a window without its pictures a few.
+shows_pictures() { (($(od -An -tx4 -w4 "$work/Xvfb_screen0" | sort -u | wc -l) > 5000)); }
 
 launch
 eventually test -s "$work/data/ktp.sav" || fail "No player was saved."
@@ -62,6 +65,9 @@ close
 [[ $(saved_state) =~ \"matches\":[1-9] ]] || fail "The swaps were not saved."
 
 launch
+eventually shows_pictures || fail "The title is drawn without its pictures."
+# The scenery moves, and brings in new pictures as it does.
+for _ in 1 2 3 4 5; do sleep 0.5 && shows_pictures || fail "The title loses its pictures."; done
 escape() { ended || { xdotool windowfocus "$window" key Escape 2>/dev/null && false; }; }
 eventually escape || fail "Escape on the title did not end the game."
 wait "$pid" || fail "Escape is not a clean exit."
