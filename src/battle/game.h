@@ -36,9 +36,9 @@ class Game {
   static int OppositePlayer(int player) { return player == PLAYER1 ? PLAYER2 : PLAYER1; }
   int InactivePlayer() const { return OppositePlayer(activePlayer); }
   bool UserMoves() const { return activePlayer == PLAYER1; }
-  // The computer has a team only in a fight.
-  Team& TeamOf(int player) { return player == PLAYER1 ? team : *opponents; }
-  const Team& TeamOf(int player) const { return player == PLAYER1 ? team : *opponents; }
+  // The computer has a team only in a fight, and is asked for it only there.
+  Team& TeamOf(int player) { return player == PLAYER1 ? team : *opponents; }              // NOLINT(*.UndefReturn)
+  const Team& TeamOf(int player) const { return player == PLAYER1 ? team : *opponents; }  // NOLINT(*.UndefReturn)
   bool IsFight() const { return activeTask->type == TaskType::Fight; }
   void ResetTeam();
   // False, and no change, after the last task.

@@ -67,6 +67,7 @@ void Match3Sim::PassTurn() {
 bool Match3Sim::HasMoreKOs() const { return job->type == JobType::fight_ko && p2KOs > p1KOs; }
 
 void Match3Sim::EndBattle() {
+  // NOLINTNEXTLINE(*.CallAndMessage): the analyser takes a task that is no fight for no task at all.
   const bool leadsRace = activeTask->IsRace() && activeTask->UserLeads();
   if ((IsOnLastTask(*job) && HasMoreKOs()) || activeTask->type == TaskType::Collect || leadsRace) {
     job->allTasksCompleted = true;

@@ -30,6 +30,7 @@ std::unique_ptr<Record> ReadIfCarried(const std::string& text) {
 // A copy's records, each null when it is not carried. Throws DamagedRecord.
 struct Records {
   explicit Records(const KT_GPSavedGame& record)
+      // NOLINTNEXTLINE(*.NewDeleteLeaks): the analyser loses sight of a pointer that initialises a member.
       : player(ReadIfCarried<Player, PlayerSaveData>(record.playerJson)),
         inventory(ReadIfCarried<Inventory, InventorySaveData>(record.inventoryJson)),
         den(ReadIfCarried<Den, DenSaveData>(record.denJson)),

@@ -45,12 +45,14 @@ std::string Require(Attributes& attributes, std::string_view name) {
 // Each new point is the loneliest of a few tries, which leaves neither clumps nor rows.
 std::vector<Point> SpreadPoints(int count, double seed, const std::vector<double>& area) {
   std::vector<Point> points;
-  for (double i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     Point best;
     double bestRoom = -1;
-    for (double attempt = 0; attempt < SCATTER_TRIES; ++attempt) {
-      const Point point(area[0] + area[2] * Chance({seed, i, attempt, 0}),
-                        area[1] + area[3] * Chance({seed, i, attempt, 1}));
+    for (int attempt = 0; attempt < SCATTER_TRIES; ++attempt) {
+      const auto chance = [&](double axis) {
+        return Chance({seed, static_cast<double>(i), static_cast<double>(attempt), axis});
+      };
+      const Point point(area[0] + area[2] * chance(0), area[1] + area[3] * chance(1));
       double room = INFINITY;
       for (const Point other : points) room = std::min(room, std::norm(other - point));
       if (room > bestRoom) std::tie(best, bestRoom) = std::pair(point, room);
@@ -224,7 +226,7 @@ class Expander {
   void Repeat(pugi::xml_node node, Attributes& attributes, const Context& context) {
     const double count = ToNumber(Require(attributes, "n"));
     const auto counter = attributes.Take("var");
-    for (double i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
       Scope scope(context.scope);
       scope.Set(counter.value_or("i"), i);
       // A loop that names its counter leaves the clock of an enclosing animation alone.

@@ -29,6 +29,7 @@ struct Sheet {
 
 int UsualSize(const std::vector<const Picture*>& pictures) {
   std::vector<int> sizes;
+  sizes.reserve(pictures.size());
   for (const Picture* picture : pictures) sizes.push_back(std::max(picture->width, picture->height));
   std::ranges::sort(sizes);
   return std::clamp(sizes[sizes.size() / 2], SMALLEST_CELL, LARGEST_CELL);

@@ -38,7 +38,7 @@ void ChooseMove(benchmark::State& state) {
   std::vector<std::shared_ptr<Match3Sim>> boards(32);
   for (auto& board : boards) board = Match3Sim::Start(FightOn8x8());
   size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(boards[next++ % boards.size()]->m3ai.ChooseMove());
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(boards[next++ % boards.size()]->m3ai.ChooseMove());
 }
 BENCHMARK(ChooseMove)->Unit(benchmark::kMillisecond);
 
@@ -47,7 +47,7 @@ void WholeBattle(benchmark::State& state) {
   const Bench bench;
   const std::vector<JobId> jobs = JobFactory::DefinedJobs();
   size_t next = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     ChooseJob(jobs[next++ % jobs.size()], 0);
     BattleFlow flow(Match3Sim::Start());
     if (!BattleBot(flow).PlayToEnd()) state.SkipWithError("A battle got stuck");

@@ -89,7 +89,7 @@ void BattleTick(benchmark::State& state) {
   Random dice;
   DrawList list;
   std::multimap<double, std::string, std::greater<>> jobs;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const JobId job : JobFactory::DefinedJobs()) {
       StartBattle(job);
       FrameTimer timer(game, [&] {
@@ -121,7 +121,7 @@ void PlayFiveMoves(Driver& game) {
 // Frames painted as fast as the window takes them, which is at the display's rate at most.
 void Frames(benchmark::State& state, void (*open)(), void (*play)(Driver&)) {
   const auto window = OpenWindow(state);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Driver game(FULL_COLLECTION);
     game.PassTitle();
     open();
@@ -149,7 +149,7 @@ void Opening(benchmark::State& state) {
   const auto window = OpenWindow(state);
   const Tour tour = Tour::Whole();
   std::multimap<double, std::string, std::greater<>> stops;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const Tour::Stop& stop : tour.stops()) {
       if (!stop.veteran || stop.name.starts_with("battle_")) continue;
       Driver game(FULL_COLLECTION);
@@ -184,7 +184,7 @@ void Memory(benchmark::State& state) {
   constexpr int TICKS_A_FRAME = 120;
   const auto window = OpenWindow(state);
   const std::vector<JobId> jobs = JobFactory::DefinedJobs();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Driver game(FULL_COLLECTION);
     game.PassTitle();
     game.afterTick = [&] {

@@ -74,6 +74,7 @@ void BoardRenderer::StopNudging() {
 
 Sequence BoardRenderer::MakeThingsFall(Fall fall) {
   std::vector<CellRenderer*> run;
+  run.reserve(fall.nBlocks);
   for (int k = 0; k < fall.nBlocks; ++k) run.push_back(&At(fall.hole + Coords{0, fall.nHoles + k}));
 
   const auto depth = static_cast<float>(fall.nHoles);

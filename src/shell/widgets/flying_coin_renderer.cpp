@@ -19,7 +19,8 @@ void FlyingCoinRenderer::Init(Vec2 from, Vec2 destination, std::function<void()>
 
 Sequence FlyingCoinRenderer::MoveCoin(Vec2 from, Vec2 destination) {
   const FlightArc arc(from, destination, ACCELERATION);
-  for (float time = 0; time < arc.Seconds() + TICK_SECONDS; time += TICK_SECONDS) {
+  for (int tick = 0; tick * TICK_SECONDS < arc.Seconds() + TICK_SECONDS; ++tick) {
+    const float time = tick * TICK_SECONDS;
     node->SetWorldPosition(arc.At(time));
     spr_coin->scale.x = std::cos(SPIN_PER_SECOND * time);
     co_await NextTick();
