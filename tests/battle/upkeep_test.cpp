@@ -11,7 +11,6 @@
 namespace fern {
 namespace {
 
-using testing::ElementsAre;
 using BoardUpkeep = FreshGame;
 
 BattleSetup WithGooSpring(int maxLayers) {
