@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "catalogue/creatures/pack_factory.h"
 #include "meta/meta_game.h"
@@ -136,12 +137,13 @@ class SaveFilesOnDisk : public MetaGame {
     GameControl::LoadGame();
   }
 
-  // Says on the pipe that it has begun.
+  // Says on the pipe when it has finished its first save.
   [[noreturn]] static void SaveForever(int pipe, int first) {
     void (*const saves[])() = {[] { player->AddCoins(1); }, GameControl::SaveDen,        GameControl::SaveInventory,
                                GameControl::SaveJobsLog,    GameControl::SaveChallenges, GameControl::SaveSettings};
+    saves[first % std::size(saves)]();
     if (write(pipe, "!", 1) != 1) _exit(1);
-    for (size_t n = first;; ++n) saves[n % std::size(saves)]();
+    for (size_t n = first + 1;; ++n) saves[n % std::size(saves)]();
   }
 
   const std::string folder = testing::TempDir() + "fern-saves-" + std::to_string(getpid());
@@ -159,6 +161,7 @@ TEST_F(SaveFilesOnDisk, AKillWhileSavingAlwaysLeavesSixFilesThatLoad) {
   for (int kills = 0; kills < 200; ++kills) {
     int begun[2];
     ASSERT_EQ(pipe(begun), 0);
+    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever(begun[1], kills);
@@ -166,7 +169,8 @@ TEST_F(SaveFilesOnDisk, AKillWhileSavingAlwaysLeavesSixFilesThatLoad) {
     char sign = 0;
     EXPECT_EQ(read(begun[0], &sign, 1), 1);
     close(begun[0]);
-    usleep(moments.Next(5000));
+    // Anywhere in the next save or two, however fast the disk is.
+    std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * moments.Next(200) / 100);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
