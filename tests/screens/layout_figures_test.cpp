@@ -106,10 +106,10 @@ const Figures CASES[] = {
     {"HomeFiguresOnAPhone", PHONE, HomeFigures, {-322.56f, -288.77f, 0, 288.77f, 322.56f}},
     {"HomeFiguresOnATablet", TABLET, HomeFigures, {-376.32f, -353.28f, 0, 353.28f, 376.32f}},
 
-    // Columns 0.24 x 1536 apart, rows 478.
-    {"CollectionOnANarrowPhone", NARROW, CollectionCards, {-184.32f, 184.32f, -478, -956}},
-    {"CollectionOnAPhone", PHONE, CollectionCards, {-368.64f, 0, 368.64f, -478, -956}},
-    {"CollectionOnATablet", TABLET, CollectionCards, {-552.96f, -184.32f, 184.32f, 552.96f, -478, -956}},
+    // Columns 0.24 x 1536 apart; rows 460, which leaves the filter's notice clear of the last.
+    {"CollectionOnANarrowPhone", NARROW, CollectionCards, {-184.32f, 184.32f, -460.08f, -920.16f}},
+    {"CollectionOnAPhone", PHONE, CollectionCards, {-368.64f, 0, 368.64f, -460.08f, -920.16f}},
+    {"CollectionOnATablet", TABLET, CollectionCards, {-552.96f, -184.32f, 184.32f, 552.96f, -460.08f, -920.16f}},
 
     // Three needs, 0.088 x 2048 apart.
     {"RankUpNeedsOnANarrowPhone", NARROW, RankUpNeeds, {-180.22f, 0, 180.22f}},
