@@ -33,6 +33,7 @@ class MapAndPath : public OnScreen {
     return picture ? picture->path.substr(picture->path.rfind('/') + 1) : "";
   }
   float TrailY() { return game.Find("go_path")->position.y; }
+  static Rect BoxOf(const Node& node) { return node.WorldMap().Bounds(node.Box()); }
   void Drag(float by) { game.Swipe({250, 1000}, {250, 1000 + by}); }
 
   Driver& game = LaunchVeteran();
@@ -95,14 +96,15 @@ TEST_F(MapAndPath, AJobOpensItsBriefingAndBackClearsTheFilterOnlyFromThePath) {
   EXPECT_EQ(jobsLog->lastJobId, JobId::Cold_50);
 }
 
-TEST_F(MapAndPath, TheFurthestJobGlowsWellWithinViewWhereverItLies) {
+TEST_F(MapAndPath, TheFurthestJobGlowsWholeInViewWhereverItLies) {
   const auto length = std::ssize(MissionFactory::GetMission(MissionId::forest).jobsIds);
   for (int reached = 1; reached <= length; ++reached) {
     SCOPED_TRACE(reached);
     const std::vector<JobId> jobs = Reach(MissionId::forest, reached);
     OpenPath(MissionId::forest);
-    const Vec2 place = game.Find(NameOf(jobs.back()))->WorldPosition();
-    EXPECT_TRUE(game.stage().visible().Grown(-200).Contains(place));
+    const Rect button = BoxOf(*game.Find(NameOf(jobs.back()) + "/btn_path"));
+    EXPECT_GE(button.min.y, game.stage().visible().min.y);
+    EXPECT_LE(button.max.y, BoxOf(*game.Find("txt_title")->parent()).min.y);
     for (const JobId job : jobs) EXPECT_EQ(PictureOf(job, "go_glow").empty(), job != jobs.back());
     EXPECT_EQ(game.Find("locked_job") != nullptr, reached < length);
   }
