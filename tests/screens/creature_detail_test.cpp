@@ -83,6 +83,9 @@ TEST_F(CreatureDetail, ASwipeMayBeginOnANeedButAnUnsteadyTapOnlyAsksWhere) {
   game.Swipe(need, need - Vec2{30, 0});
   EXPECT_TRUE(game.Find("go_bubble"));
   game.Swipe(need, need - Vec2{200, 0});
+  EXPECT_FALSE(game.Find("go_bubble"));
+  EXPECT_EQ(Page(), "progress") << "the touch that closes the bubble does nothing more";
+  game.Swipe(need, need - Vec2{200, 0});
   EXPECT_EQ(Page(), "stats");
 }
 
@@ -252,9 +255,21 @@ TEST_F(CreatureDetail, ANeededBugIsCountedInItsStack) {
 TEST_F(CreatureDetail, WhereToFindLeadsToThePathWithTheItemPointedOut) {
   OpenProgress();
   game.Tap("progress_item#0");
+  for (const std::string_view elsewhere : {"progress_item#1", "btn_progress_gems", "btn_back"}) {
+    game.Tap(elsewhere);
+    EXPECT_FALSE(game.Find("go_bubble")) << elsewhere;
+    EXPECT_EQ(mcm->go_scr_active_modal, nullptr) << "the tap that closes the bubble only closes it";
+    EXPECT_TRUE(mcm->IsActive(ScreenId::Creature_Detail));
+    game.Tap("progress_item#0");
+  }
+  game.Tap(ON_PORTRAIT + Vec2{0, 300});
+  EXPECT_FALSE(game.Find("go_bubble"));
+
   game.Tap("progress_item#1");
   EXPECT_EQ(game.Find("go_pnl_lines")->ChildCount(), std::ssize(GameControl::activeRegions));
   EXPECT_FALSE(game.Find("region_line#1/spr_btn_path")) << "no job of the taiga has it";
+  game.Tap("go_bubble");
+  EXPECT_TRUE(game.Find("go_bubble")) << "a tap on the bubble is its own";
   game.Tap(ON_PORTRAIT + Vec2{0, 300});
   EXPECT_FALSE(game.Find("go_bubble"));
 

@@ -55,6 +55,8 @@ void CreatureDataRenderer::OnCreate() {
   OnClick("btn_speed", &CreatureDataRenderer::TapSpeed);
   OnClick("go_btn_side", [this] { ShowHelpOn(ci->side); });
   OnClick("go_spr_family", [this] { ShowHelpOn(ci->family); });
+  // The press that closes the note from outside is taken by the engine; one on the note closes it below.
+  pnl_clothes_info->onTapOutside = Guard([this] { pnl_clothes_info->Hide(); });
 }
 
 void CreatureDataRenderer::Init(CreaturePtr cci) {
