@@ -179,11 +179,24 @@ TEST_F(CreatureDetail, AChangeOfClothesIsThereAfterARestart) {
   EXPECT_EQ(den->WornClothes(Den::HERO), EquipmentId::s_lynx_3_christmas);
 }
 
-TEST_F(CreatureDetail, ShareWritesAPicture) {
+TEST_F(CreatureDetail, ShareKeepsThePictureAmongThePlayersPicturesAndSaysWhere) {
   Open();
   game.Tap("btn_share");
   EXPECT_THAT(log, Contains("event: btn_share animal=n_fox_1"));
   EXPECT_THAT(game.cache.Read("shared_img.png").value_or(""), testing::StartsWith("\x89PNG"));
+  EXPECT_THAT(game.device.pictures.Read("fern-hollows-1.png").value_or(""), testing::StartsWith("\x89PNG"));
+  EXPECT_THAT(game.VisibleTexts(),
+              testing::IsSupersetOf(std::vector<std::string>{GetStringFUC("SHARE_SAVED"), "/fern-hollows-1.png"}));
+  EXPECT_THAT(game.device.openedUrls, testing::IsEmpty());
+  game.Wait(5);
+  EXPECT_FALSE(game.Find("pnl_share_notice"));
+
+  game.device.pictures.failWrites = true;
+  game.Tap("btn_share");
+  EXPECT_THAT(game.VisibleTexts(), Contains(GetStringFUC("SHARE_NOT_SAVED")));
+  game.Tap("btn_bot_others");
+  EXPECT_FALSE(game.Find("pnl_share_notice"));
+  EXPECT_EQ(Page(), "main") << "the tap only put the note away";
 }
 
 TEST_F(CreatureDetail, ARankUpIsPaidOnceAndKept) {
