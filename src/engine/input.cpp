@@ -35,7 +35,8 @@ bool Input::ClosePopupsAround(Node& root, Vec2 world, int sheet) {
   bool inside = false;
   root.Walk([&](Node& node, const Placement& placement) {
     if (!node.onTapOutside || placement.depth.sheet < sheet) return;
-    if (placement.Holds(node.TouchBox(), world)) {
+    // A popup may be no more than a few buttons side by side.
+    if (placement.Holds(node.TouchBox(), world) || WidgetAt(node, world)) {
       inside = true;
     } else {
       outside.emplace_back(&node);
