@@ -72,7 +72,7 @@ std::string FindString(std::string_view id) {
 
 std::string GetString(std::string_view id) {
   std::string text = FindString(id);
-  if (text.empty() && !id.empty()) Problems::Report("missing text", id);
+  if (text.empty() && !id.empty()) Problems::Missing("text", id);
   return text;
 }
 

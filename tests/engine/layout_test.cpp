@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "engine/audio.h"
 #include "engine/on_stage.h"
 
@@ -114,11 +115,18 @@ TEST_F(Layouts, TextWrapsThenShrinksAndOnlyThenIsReported) {
   EXPECT_THAT(Problems::Take(), ElementsAre("text does not fit: note \"antidisestablishmentarianism\""));
 }
 
-TEST_F(Layouts, OnlyWhatIsNeededIsReportedMissing) {
+TEST_F(Layouts, OnlyWhatIsNeededIsReportedMissingAndLoggedOnce) {
+  std::vector<std::string> log;
+  const LogSink before = SetLogSink([&](std::string_view line) { log.emplace_back(line); });
   const Atlas atlas{"atlas"};
-  EXPECT_FALSE(atlas.Find("optional") || atlas.Get("") || atlas.Get("needed"));
-  Audio(folder).PlaySound("sounds/none", 1);
-  EXPECT_THAT(Problems::Take(), ElementsAre("missing picture: atlas/needed", "missing sound: sounds/none"));
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_FALSE(atlas.Find("optional") || atlas.Get("") || atlas.Get("needed"));
+    Audio(folder).PlaySound("sounds/none", 1);
+  }
+  const auto both = ElementsAre("missing picture: atlas/needed", "missing sound: sounds/none");
+  EXPECT_THAT(Problems::Take(), both);
+  EXPECT_THAT(log, both);
+  SetLogSink(before);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(ChallengesScreen, TheSearchLeadsStraightToTheOnlyRegionThatHasTheItem) {
   EXPECT_THAT(GameControl::pathFilter, ElementsAre(ItemId::apple_red));
 }
 
-TEST_F(ChallengesScreen, OtherwiseTheSearchListsTheRegionsUntilTheNextRelease) {
+TEST_F(ChallengesScreen, OtherwiseTheSearchListsTheRegionsUntilATapOutside) {
   Driver& game = LaunchWithoutChallenges();
   OfferToBring(ItemId::carrot);
   OfferToBring(ItemId::lny_coin);
