@@ -1,7 +1,6 @@
 #include "meta/challenges.h"
 #include "meta/settings.h"
 #include "screens/world/challenge_texts.h"
-#include "shell/dialogs/confirm_renderer.h"
 #include "shell/widgets/common_texts.h"
 #include "shell/widgets/countdown.h"
 #include "support/on_screen.h"
@@ -9,22 +8,23 @@
 namespace fern {
 namespace {
 
-using TextsByNumber = OnScreen;
-
-// Every text that stands beside a count, as the player reads it.
-std::vector<std::string> JoinsOf(int n) {
-  ChallengeGetSpecies species({CreatureFamily::Rodents}, n, Rarity::any);
-  ChallengeGetNewAnimals animals(n, Rarity::any);
-  ChallengeAdvancePath path(n, 0, 0);
-  Challenge paid(ChallengeType::MatchX, 0);
-  paid.reward = RewardCoins{n};
-  return {ChallengeTexts::Description(species),
-          ChallengeTexts::Description(animals),
-          ChallengeTexts::Description(path),
-          ChallengeTexts::Reward(paid),
-          DaysText(n),
-          TimeLeftInMinutes(Days{n} + Hours{11} + Minutes{59})};
-}
+class TextsByNumber : public OnScreen {
+ protected:
+  // Every text that stands beside a count, as the player reads it.
+  static std::vector<std::string> JoinsOf(int n) {
+    ChallengeGetSpecies species({CreatureFamily::Rodents}, n, Rarity::any);
+    ChallengeGetNewAnimals animals(n, Rarity::any);
+    ChallengeAdvancePath path(n, 0, 0);
+    Challenge paid(ChallengeType::MatchX, 0);
+    paid.reward = RewardCoins{n};
+    return {ChallengeTexts::Description(species),
+            ChallengeTexts::Description(animals),
+            ChallengeTexts::Description(path),
+            ChallengeTexts::Reward(paid),
+            DaysText(n),
+            TimeLeftInMinutes(Days{n} + Hours{11} + Minutes{59})};
+  }
+};
 
 TEST_F(TextsByNumber, AgreeWithTheirCountInEveryLanguage) {
   LaunchVeteran();
