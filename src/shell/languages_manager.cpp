@@ -78,4 +78,10 @@ std::string GetString(std::string_view id) {
 
 std::string GetStringFUC(std::string_view id) { return FirstToUpper(GetString(id)); }
 
+std::string GetStringByCount(std::string_view id, long long count) {
+  return std::string(ByCount(GetString(id), count));
+}
+
+std::size_t PluralForms() { return GetSelectedLanguage() == RUSSIAN ? 3 : 2; }
+
 }  // namespace fern::LanguagesManager

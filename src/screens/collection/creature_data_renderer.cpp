@@ -34,7 +34,8 @@ void ShowAttribute(Label& label, int value, int base) {
 
 std::string AgeOf(const CreatureCI& creature) {
   const int days = creature.GetDays();
-  if (days <= 0) return fmt::format("{} {}", std::max(0, creature.GetHours()), GetString("HOURS"));
+  const int hours = std::max(0, creature.GetHours());
+  if (days <= 0) return fmt::format("{} {}", hours, GetStringByCount("HOURS", hours));
   return DaysText(days);
 }
 
