@@ -4,6 +4,7 @@
 
 #include "catalogue/creatures/animation_factory.h"
 #include "core/text.h"
+#include "engine/problems.h"
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
 #include "screens/world/job_slot_renderer.h"
@@ -83,8 +84,14 @@ JobSlotRenderer* PathRenderer::PlaceButtons(MissionId missionId) {
   JobSlotRenderer* furthest = nullptr;
   int place = 0;
   for (const JobId jobId : mission.jobsIds) {
-    Node* anchor = go_path->Find(fmt::format("go_sce_{:.3}_{:02}", LowerName(missionId), ++place));
-    if (!anchor) continue;
+    const std::string anchorName = fmt::format("go_sce_{:.3}_{:02}", LowerName(missionId), ++place);
+    Node* anchor = go_path->Find(anchorName);
+    // Without a button here the player could never reach the jobs that follow it.
+    if (!anchor) {
+      Problems::Report("job without a place on its path", fmt::format("{} needs {} in prefabs/prf_path_{}",
+                                                                      NameOf(jobId), anchorName, LowerName(missionId)));
+      continue;
+    }
     if (GameControl::jobsLog->Find(jobId) || GameControl::pruebas) {
       furthest = anchor->Spawn<JobSlotRenderer>("prefabs/prf_btn_path");
       furthest->Init(jobId);
