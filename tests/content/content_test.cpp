@@ -117,8 +117,7 @@ TEST(Content, EveryCardThatASetDealsIsDrawnAndBaked) {
         const auto source = sourceOfCard.find(card);
         if (source == sourceOfCard.end()) {
           ADD_FAILURE() << "the " << NameOf(set.id) << " set deals " << card
-                        << ", which no picture shows: give it a line"
-                        << " in " << WhereToDraw(card, sourceOfCard);
+                        << ", which no picture draws: give it a line in " << WhereToDraw(card, sourceOfCard);
           continue;
         }
         for (const std::string& picture :
