@@ -102,7 +102,7 @@ std::map<std::string, std::string> ReadCreatureArt() {
 std::string WhereToDraw(const std::string& card, const std::map<std::string, std::string>& sourceOfCard) {
   const std::string species = card.substr(0, card.rfind('_') + 1);
   for (const auto& [other, source] : sourceOfCard) {
-    if (other.starts_with(species)) return source + ", beside " + other;
+    if (other.starts_with(species)) return fmt::format("{}, beside {}", source, other);
   }
   return "the art/creatures/*.svg of its kin (see art/creatures/README.md)";
 }
@@ -117,8 +117,7 @@ TEST(Content, EveryCardThatASetDealsIsDrawnAndBaked) {
         const auto source = sourceOfCard.find(card);
         if (source == sourceOfCard.end()) {
           ADD_FAILURE() << "the " << NameOf(set.id) << " set deals " << card
-                        << ", which no picture shows: give it a line"
-                        << " in " << WhereToDraw(card, sourceOfCard);
+                        << ", which no picture draws: give it a line in " << WhereToDraw(card, sourceOfCard);
           continue;
         }
         for (const std::string& picture :

@@ -131,7 +131,7 @@ TEST_F(MapAndPath, EveryJobHasAPlaceOnItsPath) {
 
 TEST_F(MapAndPath, AJobWithNoPlaceIsReportedAndTheRestKeepTheirs) {
   const std::vector<JobId> jobs = Reach(MissionId::forest, 10);
-  // As if the trail skipped a place, or ended before the mission did.
+  // As if the trail skipped a place, or ended before the mission did. The path is built from what the library has read.
   TakeOff(const_cast<LayoutElement&>(game.stage().layouts().Get("prefabs/prf_path_forest")), "go_sce_for_05");
   OpenPath(MissionId::forest);
   EXPECT_THAT(Problems::Take(),

@@ -56,10 +56,14 @@ void Prepare(const Match& match, const BattlesOptions& battles, Random& dice) {
 Outcome OutcomeOf(const BattleFlow& flow, const BattleBot& bot) {
   const char* result = !flow.Result() ? "stuck" : flow.Result()->won ? "won" : "lost";
   const Game& game = flow.GetGame();
-  Outcome outcome{result,       bot.Moves(), game.job->score, game.job->coins, game.team.GetMP(), game.plane->board,
-                  game.backpack};
-  outcome.abilitiesUsed = bot.UsedAbilities();
-  return outcome;
+  return {.result = result,
+          .moves = bot.Moves(),
+          .score = game.job->score,
+          .coins = game.job->coins,
+          .teamMp = game.team.GetMP(),
+          .board = game.plane->board,
+          .loot = game.backpack,
+          .abilitiesUsed = bot.UsedAbilities()};
 }
 
 Outcome PlayUnseen(const Match& match, const PlaytestOptions& options, const BattlesOptions& battles) {

@@ -16,7 +16,7 @@ struct BattlesOptions {
   std::optional<int> level;  // Every difficulty when not set.
   int seeds = 1;             // Counted up from the playtest's seed.
   std::vector<CardId> team;  // In slot order; the bot's usual team when empty.
-  bool abilities = false;    // Use them at random, and without `team` field a random one.
+  bool abilities = false;    // Use them at random, and say which were used; without `team` field a random one.
   bool screen = false;       // Play each battle on screen too, and require the same outcome.
 };
 

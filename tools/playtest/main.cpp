@@ -56,7 +56,8 @@ void AddBattlesCommand(CLI::App& app, const PlaytestOptions& options) {
   command->add_option("--seeds", battles.seeds, "How many seeds for each")->check(CLI::PositiveNumber);
   command->add_option_function<std::vector<std::string>>("--team", setTeam, "Cards: left, centre, right, backups")
       ->delimiter(',');
-  command->add_flag("--abilities", battles.abilities, "Use abilities, and without --team field random teams");
+  command->add_flag("--abilities", battles.abilities,
+                    "Use abilities, say in each line which were used, and without --team field random teams");
   command->add_flag("--screen", battles.screen, "Play each battle on screen too, and compare");
   command->callback([&] { faults = RunBattles(options, battles, std::cout); });
 }
