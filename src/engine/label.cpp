@@ -89,14 +89,14 @@ void Label::Settle() {
   if (std::exchange(fitChecked_, true)) return;
   if (!layout_.fits) Problems::Report("text does not fit", fmt::format("{} \"{}\"", Path(), text_));
   if (!layout_.letters.empty() && !WithinButton()) {
-    Problems::Report("text is wider than its button", fmt::format("{} \"{}\"", Path(), text_));
+    Problems::Report("text is wider than its button or panel", fmt::format("{} \"{}\"", Path(), text_));
   }
 }
 
-// A label's box may be wider than its button, but the letters must stay on it.
+// A label's box may be wider than the button or panel that it stands on, but the letters must stay on it.
 bool Label::WithinButton() const {
-  const auto* button = dynamic_cast<const Button*>(parent());
-  if (!button) return true;
+  const auto* button = dynamic_cast<const Sprite*>(parent());
+  if (!button || (!dynamic_cast<const Button*>(button) && !button->slices.Any())) return true;
   const Rect block = TextBlock();
   const Affine toButton = button->WorldMap().Inverse() * WorldMap();
   const float left = std::min(toButton(block.min).x, toButton(block.max).x);

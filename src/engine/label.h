@@ -14,7 +14,7 @@ class TextImage;
 enum class LetterCase { AsWritten, FirstUpper, Upper };
 
 // Text in a box. It wraps at the box's width and shrinks until it fits; one that still does not, or one wider than
-// the button that it labels, is reported as a problem. A side of 0 sets no limit.
+// the button or sliced panel that it stands on, is reported as a problem. A side of 0 sets no limit.
 class Label : public Node {
  public:
   Label();

@@ -121,16 +121,19 @@ TEST_F(Layouts, LettersWiderThanTheirButtonAreReported) {
                         <button name="btn" w="190" h="170">
                           <label name="caption" font="32" wrap="false" w="204" h="44"/>
                         </button>
+                        <sprite name="panel" slice="8" w="190" h="100">
+                          <label name="caption" font="32" wrap="false" w="204" h="44"/>
+                        </sprite>
                         <label name="free" font="32" wrap="false" w="204" h="44"/>
                       </node>)");
-  for (const char* word : {"Retos", "Challenges"}) bar->Need<Label>("btn/caption")->SetText(word);
+  for (const char* label : {"btn/caption", "panel/caption"}) bar->Need<Label>(label)->SetText("Retos");
   Tick();
   EXPECT_THAT(Problems::Take(), IsEmpty());
 
-  bar->Need<Label>("btn/caption")->SetText("Испытания");
-  bar->Need<Label>("free")->SetText("Испытания");
+  for (const char* label : {"btn/caption", "panel/caption", "free"}) bar->Need<Label>(label)->SetText("Испытания");
   Tick();
-  EXPECT_THAT(Problems::Take(), ElementsAre("text is wider than its button: btn/caption \"Испытания\""));
+  EXPECT_THAT(Problems::Take(), ElementsAre("text is wider than its button or panel: btn/caption \"Испытания\"",
+                                            "text is wider than its button or panel: panel/caption \"Испытания\""));
 }
 
 TEST_F(Layouts, CyrillicLettersTakeTheCyrillicFont) {
