@@ -106,6 +106,7 @@ bool NeedsWelcome();
 void LoadSettings();
 void LoadInventory();
 void LoadCreatures();
+// Saves the player with the login time, and leaves the local save time as it was.
 void LoadPlayer();
 void LoadJobsLog();
 void LoadChallenges();

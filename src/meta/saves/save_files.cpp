@@ -200,7 +200,10 @@ void LoadCreatures() {
 void LoadPlayer() {
   player = LoadOrNew(PLAYER_FILE, ReadRecord<Player, PlayerSaveData>);
   player->lastLoginTime = Now();
-  SavePlayer();
+  // A login is no progress, so the stamp is left alone: it dates the records, and by it a newer cloud copy is known.
+  const SaveTogether together;
+  Write(PLAYER_FILE, GetPlayerJson());
+  SaveSettings();
 }
 
 void LoadJobsLog() { jobsLog = LoadOrNew(JOBS_LOG_FILE, ReadRecord<JobsLog, JobsLogSaveData>); }
