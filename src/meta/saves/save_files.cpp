@@ -153,7 +153,9 @@ void WriteProgress(const SaveFile& file, const std::string& text) {
   // The stamp goes with the record, so that it never looks older than the progress that it dates.
   const SaveTogether together;
   Write(file, text);
-  settings->localSaveTime = Now();
+  // Never dated before the cloud copy that it follows, or a clock set back would make that copy look newer, and the
+  // next sign-in would take it over this save.
+  settings->localSaveTime = std::max(Now(), settings->lastCloudSaveTime + Duration{1});
   SaveSettings();
 }
 
