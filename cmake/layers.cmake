@@ -18,7 +18,8 @@ add_link_options(-fuse-ld=gold)
 # Link this to learn where the resources lie.
 add_library(fern_folders INTERFACE)
 target_compile_definitions(fern_folders INTERFACE FERN_BAKED_DIR="${FERN_BAKED_DIR}"
-                           FERN_RESOURCES_DIR="${FERN_RESOURCES_DIR}" FERN_FONT_FILE="${FERN_FONT_FILE}")
+                           FERN_RESOURCES_DIR="${FERN_RESOURCES_DIR}" FERN_FONT_FILE="${FERN_FONT_FILE}"
+                           FERN_CYRILLIC_FONT_FILE="${FERN_CYRILLIC_FONT_FILE}")
 
 # Every .cpp file under the given folders, a program's main apart.
 function(fern_sources result)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "battle/coords.h"
 #include "core/ability_id.h"
 
 namespace fern {
@@ -11,10 +13,12 @@ class AbilityUse;
 // What a kind of ability does when its button is pressed. Each step leaves the ability in its next state.
 struct AbilityEffect {
   using Step = void (*)(AbilityUse&);
+  using Targets = std::vector<Coords> (*)(const AbilityUse&);
 
   Step begin;
   Step proceed = nullptr;  // After each pick, and in every other state that waits for no tap.
   Step finish = nullptr;   // Before the clean-up.
+  Targets next = nullptr;  // The cells that the next pick may take, for a kind that narrows them down.
 
   // An effect that starts by asking for a cell.
   static AbilityEffect OnPick(Step proceed);

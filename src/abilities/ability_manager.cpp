@@ -64,6 +64,11 @@ bool AbilityManager::AwaitsTap() const {
 
 std::vector<Coords> AbilityManager::Highlighted() const { return use_ ? use_->Highlighted() : std::vector<Coords>{}; }
 
+std::vector<Coords> AbilityManager::NextTargets() const {
+  if (!IsIn(AbilityState::SelectCoords) || !effect_.next) return {};
+  return effect_.next(*use_);
+}
+
 std::string AbilityManager::GetMessage() const {
   if (!use_ || IsIn(AbilityState::None)) return "";
   return InstructionFor(use_->ability, Count(flow_.GetBugs().List()));

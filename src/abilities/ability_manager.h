@@ -38,6 +38,8 @@ class AbilityManager {
   bool AwaitsTap() const;
   // The accepted picks that are to stand out.
   std::vector<Coords> Highlighted() const;
+  // While a tap is awaited: the cells that it may take, when the ability allows only a few; else none.
+  std::vector<Coords> NextTargets() const;
   // The key of the instruction that is due; empty when there is none.
   std::string GetMessage() const;
 

@@ -49,6 +49,16 @@ void PickTwoAdjacent(AbilityUse& use) {
   use.DefaultAfterUse();
 }
 
+// After a first pick away from the edge: its neighbours in the row or column that the rule would take.
+std::vector<Coords> SecondOfTwoAdjacent(const AbilityUse& use) {
+  if (use.Picks().size() != 1) return {};
+  std::vector<Coords> partners;
+  for (const Coords c : Flanks(use.Picks().front(), use.ability.typeId == Kind::pick_2_adjacent_in_row)) {
+    if (use.plane.InWindow(c) && use.rules.ValidPick(c)) partners.push_back(c);
+  }
+  return partners;
+}
+
 void PickThreeAdjacent(AbilityUse& use) {
   const Coords pick = use.Newest();
   if (!AcceptAndHighlight(use, use.rules.ValidPick(pick))) return;
@@ -168,7 +178,11 @@ std::optional<AbilityEffect> ShapeEffectOf(AbilityTypeId kind) {
   using enum AbilityTypeId;
   switch (kind) {
     case pick_2_adjacent_in_row:
-    case pick_2_adjacent_in_column: return AbilityEffect::OnPick(PickTwoAdjacent);
+    case pick_2_adjacent_in_column: {
+      AbilityEffect effect = AbilityEffect::OnPick(PickTwoAdjacent);
+      effect.next = SecondOfTwoAdjacent;
+      return effect;
+    }
     case pick_3_adjacent_in_row:
     case pick_3_adjacent_in_column: return AbilityEffect::OnPick(PickThreeAdjacent);
     case pick_giant: return AbilityEffect::OnPick(PickGiant);

@@ -26,7 +26,10 @@ StageSetup StageFor(PixelSize size) {
       .layers = {.layers = {"background", "Default", "behindTop", "top", "items", "backpack", "moving", "detail",
                             "hud"},
                  .sheets = {"modal", "overlay"}},
-      .texts = {.lookUp = GetString, .language = LanguagesManager::GetSelectedLanguage},
+      .texts = {.lookUp = GetString,
+                .language = LanguagesManager::GetSelectedLanguage,
+                .cyrillic = [] { return LanguagesManager::GetSelectedLanguage() == LanguagesManager::RUSSIAN; }},
+      .cyrillicFontFile = FERN_CYRILLIC_FONT_FILE,
   };
 }
 

@@ -49,6 +49,20 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, AsciiLower, AsciiLower);
 }
 
+std::size_t PluralForm(long long count, std::size_t forms) {
+  const unsigned long long n = count < 0 ? 0ULL - static_cast<unsigned long long>(count) : count;
+  if (forms == 2) return n == 1 ? 0 : 1;
+  if (forms != 3) return 0;
+  if (n % 10 == 1 && n % 100 != 11) return 0;
+  if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return 1;
+  return 2;
+}
+
+std::string_view ByCount(std::string_view forms, long long count) {
+  const std::vector<std::string_view> all = Split(forms, '|');
+  return all[PluralForm(count, all.size())];
+}
+
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view BLANKS = " \t\r\n";
   const size_t first = text.find_first_not_of(BLANKS);

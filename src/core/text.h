@@ -16,6 +16,14 @@ std::string FirstToUpper(std::string_view text);
 // For identifiers: only ASCII letters are folded.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// Which of a language's forms of a word stands beside `count`. With two forms (English, Spanish) they are one and
+// other; with three (Russian) one (1, 21, 31...), few (2 to 4, 22 to 24...) and many (0, 5 to 20, 25 to 30...).
+// One form serves every count.
+std::size_t PluralForm(long long count, std::size_t forms);
+// From a text that lists the forms of a word by '|' ("day|days", "день|дня|дней"), the form that stands beside
+// `count`.
+std::string_view ByCount(std::string_view forms, long long count);
+
 std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

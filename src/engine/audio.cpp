@@ -35,7 +35,7 @@ const std::string& Audio::Use(std::string_view path) {
     const std::string file = folder_ + "/" + entry->first + extension;
     if (std::error_code error; std::filesystem::exists(file, error)) clip.file = file;
   }
-  if (clip.file.empty()) Problems::Report("missing sound", path);
+  if (clip.file.empty()) Problems::Missing("sound", path);
   return clip.file;
 }
 

@@ -32,7 +32,8 @@ void Component::Restart(SequenceHandle& handle, Sequence sequence, WhenHidden wh
 Pointer Component::pointer() const {
   Pointer seen = Stage::Current().pointer();
   const bool touching = seen.held || seen.released;
-  if (touching && (!IsShown() || shownAtTick_ >= seen.pressTick || node->Locate().depth.sheet < seen.pressSheet)) {
+  if (touching && (seen.closedPopup || !IsShown() || shownAtTick_ >= seen.pressTick ||
+                   node->Locate().depth.sheet < seen.pressSheet)) {
     seen.pressed = seen.held = seen.released = false;
   }
   return seen;

@@ -36,7 +36,7 @@ class Component : public Tracked {
   void StopSequences() { ++stops_; }
 
   // The pointer as far as it is this component's business: a touch that began before the component was shown, or on
-  // a sheet above it (a modal window), is not pressed, held or released here.
+  // a sheet above it (a modal window), or that only closed a popup, is not pressed, held or released here.
   Pointer pointer() const;
 
   // Wraps a callback so that it does nothing once this component is destroyed.

@@ -89,7 +89,7 @@ Font::~Font() = default;
 float Font::Advance(char32_t letter) {
   if (const auto known = advances_.find(letter); known != advances_.end()) return known->second;
   if (!TTF_GlyphIsProvided32(faces_->measuring, letter)) {
-    Problems::Report("missing letter", fmt::format("U+{:04X}", static_cast<std::uint32_t>(letter)));
+    Problems::Missing("letter", fmt::format("U+{:04X}", static_cast<std::uint32_t>(letter)));
   }
   return advances_[letter] = static_cast<float>(MetricsOf(faces_->measuring, letter).advance) / MEASURING_SIZE;
 }

@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include <vector>
+
 namespace fern {
 namespace {
 
@@ -26,6 +28,25 @@ Node* Input::WidgetAt(Node& root, Vec2 world) {
     topDepth = placement.depth;
   });
   return top;
+}
+
+bool Input::ClosePopupsAround(Node& root, Vec2 world, int sheet) {
+  std::vector<Ref<Node>> outside;
+  bool inside = false;
+  root.Walk([&](Node& node, const Placement& placement) {
+    if (!node.onTapOutside || placement.depth.sheet < sheet) return;
+    // A popup may be no more than a few buttons side by side.
+    if (placement.Holds(node.TouchBox(), world) || WidgetAt(node, world)) {
+      inside = true;
+    } else {
+      outside.emplace_back(&node);
+    }
+  });
+  // A handler may close, or destroy, another popup of the list.
+  for (const Ref<Node>& popup : outside) {
+    if (popup && popup->IsShown()) Call(popup->onTapOutside);
+  }
+  return !outside.empty() && !inside;
 }
 
 void Input::Tick(Node& root, std::int64_t tick) {
@@ -66,7 +87,9 @@ void Input::BeginTouch(Node& root, std::int64_t tick) {
   pointer_.pressSheet = widget ? widget->Locate().depth.sheet : 0;
   pointer_.onWidget = widget != nullptr;
   pointer_.dragged = false;
-  touchedButton_ = dynamic_cast<Button*>(widget);
+  // One tap closes a popup and does nothing else: it presses no button and reaches no screen.
+  pointer_.closedPopup = ClosePopupsAround(root, pointer_.position, pointer_.pressSheet);
+  touchedButton_ = pointer_.closedPopup ? nullptr : dynamic_cast<Button*>(widget);
   if (touchedButton_) Call(touchedButton_->onPress);
 }
 

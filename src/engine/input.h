@@ -34,6 +34,9 @@ class Input {
   void TakeEvents();
   void BeginTouch(Node& root, std::int64_t tick);
   void EndTouch(Node& root);
+  // Closes the open popups that do not hold the point, above or level with the sheet pressed; true when that was all
+  // the press hit.
+  static bool ClosePopupsAround(Node& root, Vec2 world, int sheet);
 
   std::deque<Event> events_;
   Pointer pointer_;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/text.h"
+#include "engine/button.h"
 #include "engine/draw_list.h"
 #include "engine/problems.h"
 #include "engine/stage.h"
@@ -15,6 +16,8 @@ constexpr float DEFAULT_SHRINK = 0.6f;
 constexpr float MAX_PIXELS_PER_UNIT = 4;
 // While a label grows or shrinks its old image is stretched, up to this factor.
 constexpr float MAX_STRETCH = 1.4f;
+// Units by which the letters may stand out of their button's box: its picture's shadow and rim.
+constexpr float BUTTON_OVERFLOW = 2;
 
 bool Near(float a, float b, float factor = 1.001f) { return a <= b * factor && b <= a * factor; }
 
@@ -65,19 +68,41 @@ void Label::LayOut() {
   const std::string& shown = text();
   const float smallest = minFontSize > 0 ? minFontSize : fontSize * DEFAULT_SHRINK;
   const TextFormat format{size, align, fontSize, smallest, lineSpacing, wraps};
-  if (format == laidOutAs_) return;
+  Font& font = Stage::Current().FontFor(shown);
+  if (format == laidOutAs_ && &font == font_) return;
   laidOutAs_ = format;
-  layout_ = LayOutText(shown, format, Stage::Current().font());
+  font_ = &font;
+  layout_ = LayOutText(shown, format, font);
   image_.reset();
   fitChecked_ = false;
+}
+
+Rect Label::TextBlock() const {
+  const Rect box = Box();
+  const Vec2 lowerLeft = box.min + (box.Size() - layout_.size) * align;
+  return {lowerLeft, lowerLeft + layout_.size};
 }
 
 void Label::Settle() {
   if (!drawn) return;
   LayOut();
-  if (!std::exchange(fitChecked_, true) && !layout_.fits) {
-    Problems::Report("text does not fit", fmt::format("{} \"{}\"", Path(), text_));
+  if (std::exchange(fitChecked_, true)) return;
+  if (!layout_.fits) Problems::Report("text does not fit", fmt::format("{} \"{}\"", Path(), text_));
+  if (!layout_.letters.empty() && !WithinButton()) {
+    Problems::Report("text is wider than its button", fmt::format("{} \"{}\"", Path(), text_));
   }
+}
+
+// A label's box may be wider than its button, but the letters must stay on it.
+bool Label::WithinButton() const {
+  const auto* button = dynamic_cast<const Button*>(parent());
+  if (!button) return true;
+  const Rect block = TextBlock();
+  const Affine toButton = button->WorldMap().Inverse() * WorldMap();
+  const float left = std::min(toButton(block.min).x, toButton(block.max).x);
+  const float right = std::max(toButton(block.min).x, toButton(block.max).x);
+  const Rect allowed = button->Box().Grown(BUTTON_OVERFLOW);
+  return left >= allowed.min.x && right <= allowed.max.x;
 }
 
 void Label::UpdateImage(float pixelsPerUnit, bool moving) {
@@ -88,14 +113,12 @@ void Label::UpdateImage(float pixelsPerUnit, bool moving) {
     if (Near(image_->pixelsPerUnit, pixelsPerUnit)) return;
     if (resizing && Near(image_->pixelsPerUnit, pixelsPerUnit, MAX_STRETCH)) return;
   }
-  image_ = std::make_unique<TextImage>(layout_, ink, pixelsPerUnit, Stage::Current().font());
+  image_ = std::make_unique<TextImage>(layout_, ink, pixelsPerUnit, *font_);
 }
 
 void Label::Draw(DrawList& list, const Placement& placement) {
   LayOut();
-  const Rect box = Box();
-  const Vec2 lowerLeft = box.min + (box.Size() - layout_.size) * align;
-  const Rect block{lowerLeft, lowerLeft + layout_.size};
+  const Rect block = TextBlock();
   const float zoom = std::max(placement.world.xAxis.Length(), placement.world.yAxis.Length());
   if (layout_.letters.empty() || zoom == 0 || !list.CanSee(placement, block.Grown(fontSize))) return;
   UpdateImage(std::min(zoom * list.PixelsPerUnit(), MAX_PIXELS_PER_UNIT), list.moving());

@@ -8,12 +8,13 @@
 
 namespace fern {
 
+class Font;
 class TextImage;
 
 enum class LetterCase { AsWritten, FirstUpper, Upper };
 
-// Text in a box. It wraps at the box's width and shrinks until it fits; one that still does not is reported as a
-// problem. A side of 0 sets no limit.
+// Text in a box. It wraps at the box's width and shrinks until it fits; one that still does not, or one wider than
+// the button that it labels, is reported as a problem. A side of 0 sets no limit.
 class Label : public Node {
  public:
   Label();
@@ -45,6 +46,9 @@ class Label : public Node {
  private:
   void Write(std::string_view text);
   void LayOut();
+  // Where the letters stand, in local coordinates.
+  Rect TextBlock() const;
+  bool WithinButton() const;
   void UpdateImage(float pixelsPerUnit, bool moving);
 
   std::string text_;
@@ -52,6 +56,7 @@ class Label : public Node {
   LetterCase letterCase_ = LetterCase::AsWritten;
   std::optional<int> language_;
   std::optional<TextFormat> laidOutAs_;
+  Font* font_ = nullptr;
   TextLayout layout_;
   bool fitChecked_ = false;
   std::unique_ptr<TextImage> image_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ class Node : public Tracked {
   bool drawn = true;             // off: its own picture or text is left out, its children are not
   bool blocks = false;           // presses on its box reach no button below it
   bool clips = false;            // the children are cut off at its box
+  // Makes it a popup, such as a bubble, a tip or a panel: while it is shown, a press outside its box and its buttons
+  // calls this (which should close it), and that whole touch reaches nothing else. A modal window above keeps it open.
+  std::function<void()> onTapOutside;
 
   void SetScale(float both) { scale = {both, both}; }
   // The box in local coordinates.

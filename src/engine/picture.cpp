@@ -49,7 +49,7 @@ const Picture* FindPicture(std::string_view path) {
 
 const Picture* GetPicture(std::string_view path) {
   const Picture* picture = FindPicture(path);
-  if (!picture && !path.empty()) Problems::Report("missing picture", path);
+  if (!picture && !path.empty()) Problems::Missing("picture", path);
   return picture;
 }
 

@@ -14,8 +14,9 @@ struct Pointer {
   bool pressed = false;
   bool held = false;  // from the tick of the press up to, but not with, that of the release
   bool released = false;
-  bool dragged = false;   // the touch has strayed too far to be a tap
-  bool onWidget = false;  // the touch began on a button or on something that blocks
+  bool dragged = false;      // the touch has strayed too far to be a tap
+  bool onWidget = false;     // the touch began on a button or on something that blocks
+  bool closedPopup = false;  // the touch began outside an open popup, closed it, and is nobody else's
   std::int64_t pressTick = 0;
   int pressSheet = 0;
 

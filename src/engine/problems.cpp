@@ -2,15 +2,25 @@
 
 #include <set>
 
+#include "core/log.h"
+
 namespace fern::Problems {
 namespace {
 
 std::set<std::string> reported;
 
+// True the first time.
+bool Keep(std::string_view kind, std::string_view what) {
+  return reported.insert(std::string(kind).append(": ").append(what)).second;
+}
+
 }  // namespace
 
-void Report(std::string_view kind, std::string_view what) {
-  reported.insert(std::string(kind).append(": ").append(what));
+void Report(std::string_view kind, std::string_view what) { Keep(kind, what); }
+
+void Missing(std::string_view what, std::string_view name) {
+  const std::string kind = std::string("missing ").append(what);
+  if (Keep(kind, name)) Log(kind + ": " + std::string(name));
 }
 
 std::vector<std::string> Take() {

@@ -1,5 +1,7 @@
 #include "engine/stage.h"
 
+#include <algorithm>
+
 #include "engine/draw_list.h"
 #include "engine/font.h"
 #include "engine/input.h"
@@ -13,6 +15,15 @@ namespace {
 
 Stage* current = nullptr;
 
+// The letters of Russian, Ukrainian and their neighbours.
+bool HoldsCyrillic(std::string_view text) {
+  // In UTF-8 they all begin with 0xD0 to 0xD3.
+  return std::ranges::any_of(text, [](char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return b >= 0xD0 && b <= 0xD3;
+  });
+}
+
 Rect VisiblePart(const StageSetup& setup) {
   const float width = CANVAS_SIZE.y * static_cast<float>(setup.pixelWidth) / static_cast<float>(setup.pixelHeight);
   return Rect::Around(CANVAS_CENTRE, {std::min(width, CANVAS_SIZE.x), CANVAS_SIZE.y});
@@ -24,6 +35,7 @@ Stage::Stage(StageSetup setup)
     : setup_(std::move(setup)),
       visible_(VisiblePart(setup_)),
       font_(std::make_unique<Font>(setup_.fontFile)),
+      cyrillicFont_(setup_.cyrillicFontFile.empty() ? nullptr : std::make_unique<Font>(setup_.cyrillicFontFile)),
       pictures_(std::make_unique<PictureLibrary>(setup_.pictureFolder)),
       layouts_(std::make_unique<LayoutLibrary>(setup_.layoutFolder)),
       input_(std::make_unique<Input>()),
@@ -40,6 +52,11 @@ Stage::~Stage() {
   graveyard_.clear();
   root_.reset();
   current = nullptr;
+}
+
+Font& Stage::FontFor(std::string_view text) {
+  if (cyrillicFont_ && (setup_.texts.cyrillic() || HoldsCyrillic(text))) return *cyrillicFont_;
+  return *font_;
 }
 
 Stage& Stage::Current() {

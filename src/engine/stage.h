@@ -23,6 +23,8 @@ inline constexpr Vec2 CANVAS_CENTRE = CANVAS_SIZE / 2;
 struct TextSource {
   std::function<std::string(std::string_view key)> lookUp = [](std::string_view key) { return std::string(key); };
   std::function<int()> language = [] { return 0; };
+  // Whether the language in use is written in Cyrillic letters.
+  std::function<bool()> cyrillic = [] { return false; };
 };
 
 struct StageSetup {
@@ -33,6 +35,8 @@ struct StageSetup {
   int pixelHeight = 960;
   LayerNames layers;
   TextSource texts;
+  // For Cyrillic text; "" leaves it to the first font.
+  std::string cyrillicFontFile;
 };
 
 // The scene and its time. It needs no display: a window, or a screenshot, draws it when it likes.
@@ -69,6 +73,8 @@ class Stage {
   PictureLibrary& pictures() { return *pictures_; }
   LayoutLibrary& layouts() { return *layouts_; }
   Font& font() { return *font_; }
+  // The Cyrillic font in a Cyrillic language, and for any text that holds a Cyrillic letter; else font().
+  Font& FontFor(std::string_view text);
 
  private:
   friend class Node;
@@ -82,6 +88,7 @@ class Stage {
   Rect visible_;
   std::int64_t tick_ = 0;
   std::unique_ptr<Font> font_;
+  std::unique_ptr<Font> cyrillicFont_;
   std::unique_ptr<PictureLibrary> pictures_;
   std::unique_ptr<LayoutLibrary> layouts_;
   std::unique_ptr<Input> input_;

@@ -2,24 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <cctype>
-#include <filesystem>
-
 #include "core/log.h"
 
 namespace fern {
-namespace {
-
-std::string FileUrl(const std::string& path) {
-  std::string url = "file://";
-  for (const unsigned char c : std::filesystem::absolute(path).string()) {
-    const bool plain = std::isalnum(c) || std::string_view("/-_.").find(static_cast<char>(c)) != std::string_view::npos;
-    url += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-  }
-  return url;
-}
-
-}  // namespace
 
 bool Links::OpenSitePage(std::string_view page) { return Open(deployment_.site, deployment_.site + std::string(page)); }
 
@@ -31,15 +16,20 @@ bool Links::OpenSupportMail() {
   return Open(deployment_.supportAddress, "mailto:" + deployment_.supportAddress + "?subject=FernHollows");
 }
 
-bool Links::Share(std::string_view subject, std::string_view text, std::string_view png) {
-  const std::string name = "shared_img.png";
-  const std::string path = cache_.PathOf(name);
-  if (!cache_.Write(name, png)) {
+std::optional<std::string> Links::Share(std::string_view subject, std::string_view text, std::string_view png) {
+  if (const std::string cached = "shared_img.png"; !cache_.Write(cached, png))
+    Log("Could not write " + cache_.PathOf(cached));
+
+  FileStore& pictures = device_.Pictures();
+  std::string name;
+  for (int n = 1; name.empty() || pictures.Exists(name); ++n) name = fmt::format("fern-hollows-{}.png", n);
+  const std::string path = pictures.PathOf(name);
+  if (!pictures.Write(name, png)) {
     Log("Could not write " + path);
-    return false;
+    return std::nullopt;
   }
-  Log(fmt::format("Sharing {}: {}: {}", path, subject, text));
-  return Open(path, FileUrl(path));
+  Log(fmt::format("Shared picture saved as {}: {}: {}", path, subject, text));
+  return device_.Shown(path);
 }
 
 bool Links::Open(const std::string& setting, const std::string& url) {

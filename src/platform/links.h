@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/file_store.h"
@@ -23,8 +25,10 @@ class Links {
   bool OpenSitePage(std::string_view page);
   bool OpenStorePage();
   bool OpenSupportMail();
-  // Writes "shared_img.png" to the cache folder and shows it. A desktop has no use for the words, so they are logged.
-  bool Share(std::string_view subject, std::string_view text, std::string_view png);
+  // Writes "shared_img.png" to the cache folder, as a share sheet would want it. A desktop has none: it keeps a copy
+  // under a new name in the player's pictures folder, opens nothing, and logs the words. Gives where the copy is, as
+  // the player would write it, or nothing when it could not be saved.
+  std::optional<std::string> Share(std::string_view subject, std::string_view text, std::string_view png);
 
  private:
   bool Open(const std::string& setting, const std::string& url);

@@ -72,10 +72,16 @@ std::string FindString(std::string_view id) {
 
 std::string GetString(std::string_view id) {
   std::string text = FindString(id);
-  if (text.empty() && !id.empty()) Problems::Report("missing text", id);
+  if (text.empty() && !id.empty()) Problems::Missing("text", id);
   return text;
 }
 
 std::string GetStringFUC(std::string_view id) { return FirstToUpper(GetString(id)); }
+
+std::string GetStringByCount(std::string_view id, long long count) {
+  return std::string(ByCount(GetString(id), count));
+}
+
+std::size_t PluralForms() { return GetSelectedLanguage() == RUSSIAN ? 3 : 2; }
 
 }  // namespace fern::LanguagesManager

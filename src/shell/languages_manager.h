@@ -26,6 +26,10 @@ std::string GetCulture();
 std::string GetString(std::string_view id);
 // The same with its first letter in upper case.
 std::string GetStringFUC(std::string_view id);
+// The form of a word that stands beside `count`, from a text that lists its forms by '|' ("coin|coins").
+std::string GetStringByCount(std::string_view id, long long count);
+// How many forms of a word by number the language in use tells apart: 3 in Russian, 2 in the others.
+std::size_t PluralForms();
 // For a text that need not exist.
 std::string FindString(std::string_view id);
 

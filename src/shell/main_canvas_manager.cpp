@@ -25,7 +25,7 @@ Node* MainCanvasManager::Build(const ScreenEntry& entry) {
   Node* workshop = node->Add();
   workshop->Hide();
   const std::string layout = LayoutOf(entry);
-  if (layout.empty()) Problems::Report("missing screen", entry.objectName);
+  if (layout.empty()) Problems::Missing("screen", entry.objectName);
   Node* object = layout.empty() ? workshop->Add() : workshop->Spawn(layout);
   object->name = entry.objectName;
   object->order = object->order.value_or(0);

@@ -37,6 +37,7 @@ namespace fern {
 using GameControl::mcm;
 using GameControl::services;
 using LanguagesManager::GetString;
+using LanguagesManager::GetStringByCount;
 using LanguagesManager::GetStringFUC;
 
 }  // namespace fern

@@ -184,5 +184,36 @@ TEST_F(Abilities, TwoKindsWearTheirOwnersColourOnTheirIcon) {
   EXPECT_EQ(AbilityTypeFactory::GetAbilitySprite(*Give(SwapDown)), "atlas/iconsAtlas/ab_swapdown");
 }
 
+TEST_F(Abilities, AFirstPickAwayFromTheEdgeOfATwoTilePickNamesTheNeighboursThatMayFollow) {
+  const struct {
+    Kind kind;
+    Drawing board;
+    Coords first;
+    std::vector<Coords> next;
+  } cases[] = {
+      {pick_2_adjacent_in_row, {"a b c d"}, {1, 0}, {{0, 0}, {2, 0}}},
+      {pick_2_adjacent_in_row, {"a b c~ d"}, {1, 0}, {{0, 0}}},
+      {pick_2_adjacent_in_column, {"a", "b", "c"}, {0, 1}, {{0, 0}, {0, 2}}},
+  };
+  for (const auto& [kind, board, first, next] : cases) {
+    Start(board);
+    Use(kind);
+    EXPECT_THAT(manager->NextTargets(), testing::IsEmpty()) << kind;
+    Tap(first);
+    EXPECT_EQ(manager->NextTargets(), next) << kind;
+    EXPECT_EQ(view.top, "AB_CHOOSE_1") << kind;
+  }
+
+  Start({"a b c d"});
+  Use(pick_2_adjacent_in_row);
+  Tap({1, 0});
+  Tap({3, 0});
+  EXPECT_EQ(view.error, "AB_PICK_2_ADJACENT_ROW_NOT_ADJACENT");
+  EXPECT_THAT(manager->NextTargets(), ElementsAre(Coords{0, 0}, Coords{2, 0}));
+  Tap({2, 0});
+  EXPECT_THAT(manager->NextTargets(), testing::IsEmpty());
+  EXPECT_EQ(manager->InUse(), nullptr);
+}
+
 }  // namespace
 }  // namespace fern

@@ -68,6 +68,35 @@ TEST_F(Touches, TheTapThatClosesAWindowReachesNothingBelowIt) {
   EXPECT_EQ(*seen, 2);
 }
 
+TEST_F(Touches, ATouchThatClosesAPopupFromOutsideDoesNothingElse) {
+  const auto seen = Watch(scene->Need<Puppet>("screen"));
+  Node* bubble = Show(R"(<node><node name="bubble" x="500" w="200" h="200"/></node>)")->Need("bubble");
+  bubble->onTapOutside = [&] {
+    trace += "closed ";
+    bubble->Hide();
+  };
+  Tap({500, 0});
+  EXPECT_TRUE(bubble->IsShown()) << "a tap on the popup is the popup's own";
+  EXPECT_EQ(*seen, 2);
+
+  for (const Vec2 end : {Vec2{}, Vec2{0, 300}}) {
+    *seen = 0;
+    bubble->Show();
+    Touch({}, end);
+    EXPECT_FALSE(bubble->IsShown());
+    EXPECT_EQ(std::exchange(trace, ""), "closed ") << "a tap or a drag that closes presses nothing";
+    EXPECT_EQ(*seen, 0);
+  }
+  Tap();
+  EXPECT_EQ(std::exchange(trace, ""), "press release click ");
+
+  bubble->Show();
+  window->Show();
+  Tap({300, 300});
+  EXPECT_TRUE(bubble->IsShown()) << "a window above the popup keeps it";
+  EXPECT_EQ(trace, "");
+}
+
 TEST_F(Touches, AFlickWithinOneFrameIsStillSeenAsADrag) {
   auto* screen = scene->Need<Puppet>("screen");
   Vec2 dragged;

@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "engine/audio.h"
 #include "engine/on_stage.h"
 
@@ -114,11 +115,50 @@ TEST_F(Layouts, TextWrapsThenShrinksAndOnlyThenIsReported) {
   EXPECT_THAT(Problems::Take(), ElementsAre("text does not fit: note \"antidisestablishmentarianism\""));
 }
 
-TEST_F(Layouts, OnlyWhatIsNeededIsReportedMissing) {
+// The home screen's bottom bar once had a label box wider than its button, and "Испытания" spilt over the edge.
+TEST_F(Layouts, LettersWiderThanTheirButtonAreReported) {
+  Node* bar = Show(R"(<node>
+                        <button name="btn" w="190" h="170">
+                          <label name="caption" font="32" wrap="false" w="204" h="44"/>
+                        </button>
+                        <label name="free" font="32" wrap="false" w="204" h="44"/>
+                      </node>)");
+  for (const char* word : {"Retos", "Challenges"}) bar->Need<Label>("btn/caption")->SetText(word);
+  Tick();
+  EXPECT_THAT(Problems::Take(), IsEmpty());
+
+  bar->Need<Label>("btn/caption")->SetText("Испытания");
+  bar->Need<Label>("free")->SetText("Испытания");
+  Tick();
+  EXPECT_THAT(Problems::Take(), ElementsAre("text is wider than its button: btn/caption \"Испытания\""));
+}
+
+TEST_F(Layouts, CyrillicLettersTakeTheCyrillicFont) {
+  const auto widthOf = [this](const char* text) {
+    auto* label = Show(R"(<label font="40"/>)")->Get<Label>();
+    label->SetText(text);
+    return label->TextSize().x;
+  };
+  const float latin = widthOf("Fight"), cyrillic = widthOf("тди"), mixed = widthOf("Бой 12");
+  stage.reset();
+  Open(288, 512, FERN_CYRILLIC_FONT_FILE);
+  EXPECT_EQ(widthOf("Fight"), latin);
+  EXPECT_NE(widthOf("тди"), cyrillic);
+  EXPECT_NE(widthOf("Бой 12"), mixed);
+}
+
+TEST_F(Layouts, OnlyWhatIsNeededIsReportedMissingAndLoggedOnce) {
+  std::vector<std::string> log;
+  const LogSink before = SetLogSink([&](std::string_view line) { log.emplace_back(line); });
   const Atlas atlas{"atlas"};
-  EXPECT_FALSE(atlas.Find("optional") || atlas.Get("") || atlas.Get("needed"));
-  Audio(folder).PlaySound("sounds/none", 1);
-  EXPECT_THAT(Problems::Take(), ElementsAre("missing picture: atlas/needed", "missing sound: sounds/none"));
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_FALSE(atlas.Find("optional") || atlas.Get("") || atlas.Get("needed"));
+    Audio(folder).PlaySound("sounds/none", 1);
+  }
+  const auto both = ElementsAre("missing picture: atlas/needed", "missing sound: sounds/none");
+  EXPECT_THAT(Problems::Take(), both);
+  EXPECT_THAT(log, both);
+  SetLogSink(before);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class OnStage : public testing::Test {
   }
   ~OnStage() override { std::filesystem::remove_all(folder); }
 
-  void Open(int width, int height) {
+  void Open(int width, int height, std::string cyrillicFontFile = "") {
     stage.emplace(StageSetup{
         .layoutFolder = folder,
         .pictureFolder = folder,
@@ -53,7 +53,8 @@ class OnStage : public testing::Test {
         .pixelHeight = height,
         .layers = {.layers = {"background", "Default", "items"}, .sheets = {"modal"}},
         .texts = {.lookUp = [this](std::string_view key) { return (language ? "ключ " : "key ") + std::string(key); },
-                  .language = [this] { return language; }}});
+                  .language = [this] { return language; }},
+        .cyrillicFontFile = std::move(cyrillicFontFile)});
   }
 
   void Write(const std::string& name, std::string_view bytes) { ASSERT_TRUE(DiskFileStore(folder).Write(name, bytes)); }

@@ -123,13 +123,23 @@ TEST_F(Local, OnlyLinksThatAreSetAreOpened) {
   local->links.OpenSitePage("/terms-of-use.html");
   local->links.OpenStorePage();
   local->links.OpenSupportMail();
-  local->links.Share("subject", "text", "png");
-  cache.failWrites = true;
-  EXPECT_FALSE(local->links.Share("subject", "text", "another"));
   EXPECT_THAT(device.openedUrls, ElementsAre("https://site.example/terms-of-use.html",
                                              "https://store.example/store/apps/details?id=fernhollows",
-                                             "mailto:a@example?subject=FernHollows", "file:///shared_img.png"));
-  EXPECT_EQ(cache.Read("shared_img.png"), "png");
+                                             "mailto:a@example?subject=FernHollows"));
+}
+
+TEST_F(Local, ASharedPictureIsKeptUnderANewNameAndNothingIsOpened) {
+  EXPECT_EQ(local->links.Share("subject", "text", "one"), "/fern-hollows-1.png");
+  EXPECT_EQ(cache.Read("shared_img.png"), "one");
+  cache.failWrites = true;
+  EXPECT_EQ(local->links.Share("subject", "text", "two"), "/fern-hollows-2.png") << "the copy in the cache is a spare";
+  device.pictures.failWrites = true;
+  EXPECT_EQ(local->links.Share("subject", "text", "three"), std::nullopt);
+
+  EXPECT_THAT(device.pictures.files, ElementsAre(Pair("fern-hollows-1.png", "one"), Pair("fern-hollows-2.png", "two")));
+  EXPECT_THAT(device.openedUrls, testing::IsEmpty());
+  EXPECT_THAT(log, testing::Contains("Shared picture saved as /fern-hollows-1.png: subject: text"));
+  EXPECT_THAT(log, testing::Contains("Could not write /fern-hollows-3.png"));
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ run battles --job Forest_10 --level 1 --seeds 2 --team n_fox_1,n_wolf_1 --data-d
 [[ -s $work/data/run-Forest_10-1-2/ktp.sav ]] || fail "The battle did not save where it was told to."
 says '^{"job":"Forest_10","level":1,"seed":2,"result":"\(won\|lost\)","moves":[1-9][0-9]*,"score":[0-9]*}$'
 
+# With --abilities each line says which abilities were used to the end, and how often.
+run battles --job Forest_10 --level 1 --seeds 3 --abilities --team s_lynx_3 || fail "Battles with abilities fail."
+says '"score":[0-9]*,"abilities":{}}$'
+says '"score":[0-9]*,"abilities":{"pick_2_adjacent_in_column":1}}$'
+
 for step in 'expect-screen Map' 'tap btn_nothing' 'finish-battle' 'wait a-while' 'dance'; do
   run script - --seed 7 <<<"$step" && fail "'$step' passes."
   says "^line 1 ($step): "

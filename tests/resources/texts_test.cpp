@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "abilities/ability_type.h"
 #include "battle/creature.h"
@@ -54,8 +55,8 @@ TEST_F(LanguageFile, GivesEveryKeyOnceAndInAllThreeLanguages) {
   for (const pugi::xml_node entry : Entries()) {
     const std::string key = entry.attribute("id").value();
     EXPECT_TRUE(seen.insert(key).second) << key << " is there twice";
-    for (const char* language : {"0", "1", "2"}) {
-      EXPECT_STRNE(entry.find_child_by_attribute("v", "l", language).text().get(), "") << key << " in " << language;
+    for (const auto& [number, language] : {std::pair{"0", "English"}, {"1", "Spanish"}, {"2", "Russian"}}) {
+      EXPECT_STRNE(entry.find_child_by_attribute("v", "l", number).text().get(), "") << key << " in " << language;
     }
   }
 }

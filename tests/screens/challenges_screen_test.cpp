@@ -122,7 +122,7 @@ TEST_F(ChallengesScreen, EachKindIsDescribed) {
   EXPECT_EQ(textsOf(ChallengeMatchX(5, 9, ChallengeMatchX::EXACTLY, -1, 0)), "Собери в ряд 5 фишек|0/9");
   std::vector<std::string> lengths;
   for (int level = 1; level <= 5; ++level) lengths.push_back(ChallengeTexts::Length(Challenge({}, level)));
-  EXPECT_THAT(lengths, ElementsAre("1 день", "2 дня", "3 дня", "7 дн.", "14 дн."));
+  EXPECT_THAT(lengths, ElementsAre("1 день", "2 дня", "3 дня", "7 дней", "14 дней"));
 }
 
 TEST_F(ChallengesScreen, TheInfoHoldsTheListStillAndAnyReleaseClosesIt) {
@@ -158,7 +158,7 @@ TEST_F(ChallengesScreen, TheSearchLeadsStraightToTheOnlyRegionThatHasTheItem) {
   EXPECT_THAT(GameControl::pathFilter, ElementsAre(ItemId::apple_red));
 }
 
-TEST_F(ChallengesScreen, OtherwiseTheSearchListsTheRegionsUntilTheNextRelease) {
+TEST_F(ChallengesScreen, OtherwiseTheSearchListsTheRegionsUntilATapOutside) {
   Driver& game = LaunchWithoutChallenges();
   OfferToBring(ItemId::carrot);
   OfferToBring(ItemId::lny_coin);

@@ -83,6 +83,9 @@ TEST_F(CreatureDetail, ASwipeMayBeginOnANeedButAnUnsteadyTapOnlyAsksWhere) {
   game.Swipe(need, need - Vec2{30, 0});
   EXPECT_TRUE(game.Find("go_bubble"));
   game.Swipe(need, need - Vec2{200, 0});
+  EXPECT_FALSE(game.Find("go_bubble"));
+  EXPECT_EQ(Page(), "progress") << "the touch that closes the bubble does nothing more";
+  game.Swipe(need, need - Vec2{200, 0});
   EXPECT_EQ(Page(), "stats");
 }
 
@@ -176,11 +179,24 @@ TEST_F(CreatureDetail, AChangeOfClothesIsThereAfterARestart) {
   EXPECT_EQ(den->WornClothes(Den::HERO), EquipmentId::s_lynx_3_christmas);
 }
 
-TEST_F(CreatureDetail, ShareWritesAPicture) {
+TEST_F(CreatureDetail, ShareKeepsThePictureAmongThePlayersPicturesAndSaysWhere) {
   Open();
   game.Tap("btn_share");
   EXPECT_THAT(log, Contains("event: btn_share animal=n_fox_1"));
   EXPECT_THAT(game.cache.Read("shared_img.png").value_or(""), testing::StartsWith("\x89PNG"));
+  EXPECT_THAT(game.device.pictures.Read("fern-hollows-1.png").value_or(""), testing::StartsWith("\x89PNG"));
+  EXPECT_THAT(game.VisibleTexts(),
+              testing::IsSupersetOf(std::vector<std::string>{GetStringFUC("SHARE_SAVED"), "/fern-hollows-1.png"}));
+  EXPECT_THAT(game.device.openedUrls, testing::IsEmpty());
+  game.Wait(5);
+  EXPECT_FALSE(game.Find("pnl_share_notice"));
+
+  game.device.pictures.failWrites = true;
+  game.Tap("btn_share");
+  EXPECT_THAT(game.VisibleTexts(), Contains(GetStringFUC("SHARE_NOT_SAVED")));
+  game.Tap("btn_bot_others");
+  EXPECT_FALSE(game.Find("pnl_share_notice"));
+  EXPECT_EQ(Page(), "main") << "the tap only put the note away";
 }
 
 TEST_F(CreatureDetail, ARankUpIsPaidOnceAndKept) {
@@ -252,9 +268,21 @@ TEST_F(CreatureDetail, ANeededBugIsCountedInItsStack) {
 TEST_F(CreatureDetail, WhereToFindLeadsToThePathWithTheItemPointedOut) {
   OpenProgress();
   game.Tap("progress_item#0");
+  for (const std::string_view elsewhere : {"progress_item#1", "btn_progress_gems", "btn_back"}) {
+    game.Tap(elsewhere);
+    EXPECT_FALSE(game.Find("go_bubble")) << elsewhere;
+    EXPECT_EQ(mcm->go_scr_active_modal, nullptr) << "the tap that closes the bubble only closes it";
+    EXPECT_TRUE(mcm->IsActive(ScreenId::Creature_Detail));
+    game.Tap("progress_item#0");
+  }
+  game.Tap(ON_PORTRAIT + Vec2{0, 300});
+  EXPECT_FALSE(game.Find("go_bubble"));
+
   game.Tap("progress_item#1");
   EXPECT_EQ(game.Find("go_pnl_lines")->ChildCount(), std::ssize(GameControl::activeRegions));
   EXPECT_FALSE(game.Find("region_line#1/spr_btn_path")) << "no job of the taiga has it";
+  game.Tap("go_bubble");
+  EXPECT_TRUE(game.Find("go_bubble")) << "a tap on the bubble is its own";
   game.Tap(ON_PORTRAIT + Vec2{0, 300});
   EXPECT_FALSE(game.Find("go_bubble"));
 

@@ -1,4 +1,5 @@
 #include "battle/job.h"
+#include "engine/layout_library.h"
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
 #include "shell/world_screens.h"
@@ -32,7 +33,15 @@ class MapAndPath : public OnScreen {
     const Picture* picture = mcm->go_scr_active->Need<Sprite>(NameOf(job) + "/" + part)->picture;
     return picture ? picture->path.substr(picture->path.rfind('/') + 1) : "";
   }
+  static void TakeOff(LayoutElement& layout, const std::string& name) {
+    std::erase_if(layout.children, [&name](const LayoutElement& child) {
+      const auto named = child.attributes.find("name");
+      return named != child.attributes.end() && named->second == name;
+    });
+    for (LayoutElement& child : layout.children) TakeOff(child, name);
+  }
   float TrailY() { return game.Find("go_path")->position.y; }
+  static Rect BoxOf(const Node& node) { return node.WorldMap().Bounds(node.Box()); }
   void Drag(float by) { game.Swipe({250, 1000}, {250, 1000 + by}); }
 
   Driver& game = LaunchVeteran();
@@ -95,14 +104,16 @@ TEST_F(MapAndPath, AJobOpensItsBriefingAndBackClearsTheFilterOnlyFromThePath) {
   EXPECT_EQ(jobsLog->lastJobId, JobId::Cold_50);
 }
 
-TEST_F(MapAndPath, TheFurthestJobGlowsWellWithinViewWhereverItLies) {
+TEST_F(MapAndPath, TheFurthestJobGlowsWholeInViewWhereverItLies) {
   const auto length = std::ssize(MissionFactory::GetMission(MissionId::forest).jobsIds);
   for (int reached = 1; reached <= length; ++reached) {
     SCOPED_TRACE(reached);
     const std::vector<JobId> jobs = Reach(MissionId::forest, reached);
     OpenPath(MissionId::forest);
-    const Vec2 place = game.Find(NameOf(jobs.back()))->WorldPosition();
-    EXPECT_TRUE(game.stage().visible().Grown(-200).Contains(place));
+    const Node* button = game.Find(NameOf(jobs.back()) + "/btn_path");
+    ASSERT_TRUE(button) << jobs.back() << " has no button";
+    EXPECT_GE(BoxOf(*button).min.y, game.stage().visible().min.y);
+    EXPECT_LE(BoxOf(*button).max.y, BoxOf(*game.Find("txt_title")->parent()).min.y);
     for (const JobId job : jobs) EXPECT_EQ(PictureOf(job, "go_glow").empty(), job != jobs.back());
     EXPECT_EQ(game.Find("locked_job") != nullptr, reached < length);
   }
@@ -116,6 +127,18 @@ TEST_F(MapAndPath, EveryJobHasAPlaceOnItsPath) {
     OpenPath(mission);
     for (const JobId job : jobs) EXPECT_TRUE(game.Find(NameOf(job))) << job << " needs a place in styles/trail.xml";
   }
+}
+
+TEST_F(MapAndPath, AJobWithNoPlaceIsReportedAndTheRestKeepTheirs) {
+  const std::vector<JobId> jobs = Reach(MissionId::forest, 10);
+  // As if the trail skipped a place, or ended before the mission did.
+  TakeOff(const_cast<LayoutElement&>(game.stage().layouts().Get("prefabs/prf_path_forest")), "go_sce_for_05");
+  OpenPath(MissionId::forest);
+  EXPECT_THAT(Problems::Take(),
+              ElementsAre("job without a place on its path: Forest_50 needs go_sce_for_05 in prefabs/prf_path_forest"));
+  EXPECT_FALSE(game.Find("Forest_50"));
+  EXPECT_TRUE(game.Find("go_sce_for_06/Forest_60"));
+  EXPECT_FALSE(PictureOf(jobs.back(), "go_glow").empty());
 }
 
 TEST_F(MapAndPath, APathWithNoOpenJobStaysAtItsStart) {

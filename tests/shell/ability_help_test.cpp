@@ -34,7 +34,7 @@ TEST_F(AbilityHelpWindow, ListsOnlyTheColumnsThatTheAbilityHas) {
   EXPECT_FALSE(game.Find("txt_capacitor_help"));
 
   Open(Ability(AbilityTypeId::boost_horned, 0));
-  EXPECT_EQ(Column("txt_effect").at(2), "125 HP\n2 force 10 speed");
+  EXPECT_EQ(Column("txt_effect").at(2), "+125\u00A0HP +2\u00A0force +10\u00A0speed");
 
   Open(Ability(AbilityTypeId::put_special_item, 0));
   EXPECT_THAT(Column("txt_effect"), ElementsAre());

@@ -182,6 +182,14 @@ TEST_F(Home, TheFiguresAreTheLiveRecordsOnceTheyAreShownAgain) {
   EXPECT_TRUE(game.Find("go_creature_0/btn_swap"));
   game.Tap(CANVAS_CENTRE + Vec2{0, -700});
   EXPECT_FALSE(game.Find("btn_swap"));
+
+  game.Tap("go_creature_0/body");
+  game.Tap("btn_shop");
+  EXPECT_FALSE(game.Find("btn_swap"));
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Home)) << "the tap that puts the two buttons away does only that";
+  game.Tap("go_creature_0/body");
+  game.Tap("go_creature_0/btn_info");
+  EXPECT_TRUE(mcm->IsActive(ScreenId::Creature_Detail));
 }
 
 TEST_F(Home, ATalkWaitsForAnOpenWindowAndEndsWhenItIsCalledOff) {

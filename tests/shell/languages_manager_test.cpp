@@ -21,6 +21,7 @@ constexpr std::string_view TEXTS = R"(
 
 TEST_F(Languages, TheFirstTextOfAKeyInTheChosenLanguageAndNoOther) {
   Init(TEXTS, "en");
+  log.clear();
   const std::tuple<int, std::string, std::string> cases[] = {
       {ENGLISH, "TWICE", "First"}, {SPANISH, "TWICE", "Segundo"},      {RUSSIAN, "TWICE", ""}, {ENGLISH, "twice", ""},
       {ENGLISH, "", ""},           {RUSSIAN, "DEEP", "Ёж и уж &  чиж"}};
@@ -29,7 +30,10 @@ TEST_F(Languages, TheFirstTextOfAKeyInTheChosenLanguageAndNoOther) {
     EXPECT_EQ(GetStringFUC(key), text) << key;
   }
   EXPECT_EQ(FindString("OPTIONAL"), "");
-  EXPECT_THAT(Problems::Take(), testing::ElementsAre("missing text: TWICE", "missing text: twice"));
+  EXPECT_EQ(GetString("twice"), "");
+  const auto missing = testing::ElementsAre("missing text: TWICE", "missing text: twice");
+  EXPECT_THAT(Problems::Take(), missing);
+  EXPECT_THAT(log, missing) << "once each, and not the texts that are only looked for";
 }
 
 TEST_F(Languages, TheDeviceDecidesTheCultureAndTheLanguageUntilThereAreSettings) {

@@ -51,8 +51,17 @@ bool AbilityBot::MaybeUse() {
 
   const Game& game = flow_.GetGame();
   attempt_ = {dice_.Pick(lit), game.p1Mana, CellsWithoutMarks(*game.plane)};
+  AddOnce(tried_, attempt_->ability);
   if (!abilities.UseAbility(attempt_->ability)) throw BrokenInvariant("a lit ability cannot be used");
   return true;
+}
+
+std::map<std::string, int> AbilityBot::Used() const {
+  std::map<std::string, int> used;
+  for (const AbilityPtr& ability : tried_) {
+    if (ability->used) ++used[NameOf(ability->typeId)];
+  }
+  return used;
 }
 
 void AbilityBot::CheckLastAttempt() {

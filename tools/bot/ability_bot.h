@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "battle/battle_flow.h"
 #include "core/random.h"
@@ -18,6 +21,9 @@ class AbilityBot {
   // While a move is awaited: may start a use. Throws BrokenInvariant if a cancelled one has left a trace.
   bool MaybeUse();
 
+  // How many times each kind was used to the end, by name.
+  std::map<std::string, int> Used() const;
+
  private:
   // How things stood before a use.
   struct Attempt {
@@ -32,6 +38,7 @@ class AbilityBot {
   BattleFlow& flow_;
   Random& dice_;
   std::optional<Attempt> attempt_;
+  std::vector<AbilityPtr> tried_;  // A slot is spent once it has been used, so each counts once.
 };
 
 // Gives the player five different cards out of all the card sets, each with a random number of stars.

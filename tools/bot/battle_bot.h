@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,10 @@ class BattleBot {
   bool PlayToEnd();
 
   int Moves() const { return moves_; }
+  // How many times each ability was used to the end, by name; empty unless it uses them.
+  std::map<std::string, int> UsedAbilities() const {
+    return abilities_ ? abilities_->Used() : std::map<std::string, int>{};
+  }
 
  private:
   PossibleMove ChooseMove() const;

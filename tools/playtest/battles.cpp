@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 
 #include "bot/battle_bot.h"
 #include "catalogue/levels/job_factory.h"
@@ -29,6 +32,7 @@ struct Outcome {
   int teamMp = 0;
   Grid<Cell> board;
   Backpack loot;
+  std::map<std::string, int> abilitiesUsed;
 
   bool operator==(const Outcome&) const = default;
 };
@@ -52,7 +56,10 @@ void Prepare(const Match& match, const BattlesOptions& battles, Random& dice) {
 Outcome OutcomeOf(const BattleFlow& flow, const BattleBot& bot) {
   const char* result = !flow.Result() ? "stuck" : flow.Result()->won ? "won" : "lost";
   const Game& game = flow.GetGame();
-  return {result, bot.Moves(), game.job->score, game.job->coins, game.team.GetMP(), game.plane->board, game.backpack};
+  Outcome outcome{result,       bot.Moves(), game.job->score, game.job->coins, game.team.GetMP(), game.plane->board,
+                  game.backpack};
+  outcome.abilitiesUsed = bot.UsedAbilities();
+  return outcome;
 }
 
 Outcome PlayUnseen(const Match& match, const PlaytestOptions& options, const BattlesOptions& battles) {
@@ -110,9 +117,10 @@ std::vector<std::string> RunBattles(const PlaytestOptions& options, const Battle
     };
     try {
       const Outcome outcome = PlayUnseen(match, options, battles);
-      out << fmt::format(R"({{"job":"{}","level":{},"seed":{},"result":"{}","moves":{},"score":{}}})",
-                         NameOf(match.job), match.level, match.seed, outcome.result, outcome.moves, outcome.score)
-          << '\n';
+      out << fmt::format(R"({{"job":"{}","level":{},"seed":{},"result":"{}","moves":{},"score":{})", NameOf(match.job),
+                         match.level, match.seed, outcome.result, outcome.moves, outcome.score);
+      if (battles.abilities) out << R"(,"abilities":)" << nlohmann::json(outcome.abilitiesUsed).dump();
+      out << "}\n";
       if (outcome.result == "stuck") blame("the battle is stuck");
       if (battles.screen && PlayOnScreen(match, options, battles) != outcome) blame("it ends otherwise on screen");
     } catch (const std::exception& error) {

@@ -20,7 +20,8 @@ struct BattlesOptions {
   bool screen = false;       // Play each battle on screen too, and require the same outcome.
 };
 
-// Plays the battles to their end, writes a line of JSON for each, and returns what went wrong.
+// Plays the battles to their end, writes a line of JSON for each, and returns what went wrong. With `abilities` the
+// line also says how many times the bot used each ability to the end: "abilities":{"pick_cross":2}.
 std::vector<std::string> RunBattles(const PlaytestOptions& options, const BattlesOptions& battles, std::ostream& out);
 
 }  // namespace fern

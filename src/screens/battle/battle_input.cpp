@@ -35,7 +35,7 @@ void BattleInput::Read(const Pointer& pointer) {
 
   if (flow_.GetAbilities().InUse()) {
     board_.StopNudging();
-    board_.Mark(flow_.GetAbilities().Highlighted());
+    board_.Mark(flow_.GetAbilities().Highlighted(), flow_.GetAbilities().NextTargets());
   } else {
     board_.Mark(selected_ ? std::vector{*selected_} : std::vector<Coords>{});
   }

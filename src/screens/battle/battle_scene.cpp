@@ -15,9 +15,9 @@
 namespace fern {
 namespace {
 
-// The share of the screen's height that the board may take.
+// The share of the screen's height that the board may take, and a little less in a fight on a tablet.
 constexpr float BOARD_HEIGHT = 0.565f;
-constexpr float FIGHT_BOARD_HEIGHT = 0.5f;
+constexpr float TABLET_FIGHT_BOARD_HEIGHT = 0.5f;
 constexpr float OBJECTIVES_CLEARANCE = 34;
 
 // The steps that take no time are run together, but a tick must end whatever the battle does.
@@ -45,7 +45,7 @@ void BattleScene::Init(std::shared_ptr<Match3Sim> game) {
 
 void BattleScene::LayOut() {
   const Game& game = flow_->GetGame();
-  const float share = game.opponents ? FIGHT_BOARD_HEIGHT : BOARD_HEIGHT;
+  const float share = game.opponents && mcm->IsTablet() ? TABLET_FIGHT_BOARD_HEIGHT : BOARD_HEIGHT;
   board->Init(game, {mcm->VisibleWidth(), mcm->height * share});
   const float boardBottom = board->node->position.y - board->Size().y;
 

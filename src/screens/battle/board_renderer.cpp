@@ -29,6 +29,15 @@ Node* SpawnToken(Node* parent, const BuriedToken& token) {
   return figure;
 }
 
+// From the chosen cell next to a target into it; a target beside none is entered from below.
+std::optional<Coords> StepFrom(const std::vector<Coords>& chosen, Coords target) {
+  for (const Coords c : chosen) {
+    const Coords step{target.x - c.x, target.y - c.y};
+    if (std::abs(step.x) + std::abs(step.y) == 1) return step;
+  }
+  return Coords{0, 1};
+}
+
 }  // namespace
 
 void BoardRenderer::Init(const Game& game, Vec2 room) {
@@ -84,9 +93,13 @@ Coords BoardRenderer::CellAt(Vec2 world) const {
   return {static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y))};
 }
 
-void BoardRenderer::Mark(const std::vector<Coords>& cells) {
+void BoardRenderer::Mark(const std::vector<Coords>& cells, const std::vector<Coords>& targets) {
   for (int y = 0; y < game_->plane->rows; ++y) {
-    for (int x = 0; x < game_->plane->cols; ++x) At({x, y}).SetMarked(Contains(cells, Coords{x, y}));
+    for (int x = 0; x < game_->plane->cols; ++x) {
+      const Coords c{x, y};
+      At(c).SetMarked(Contains(cells, c));
+      At(c).SetTarget(Contains(targets, c) ? StepFrom(cells, c) : std::nullopt);
+    }
   }
 }
 

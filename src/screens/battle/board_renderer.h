@@ -33,7 +33,8 @@ class BoardRenderer : public Component {
   Vec2 CentreOf(Coords c) const { return window->WorldMap()(MiddleOf(c)); }
   Coords CellAt(Vec2 world) const;
 
-  void Mark(const std::vector<Coords>& cells);
+  // The chosen cells, and those that the next tap may choose.
+  void Mark(const std::vector<Coords>& cells, const std::vector<Coords>& targets = {});
   // The chequer darkens while the move is the computer's.
   void Shade(bool shaded);
   void RevealTokens();

@@ -1,6 +1,8 @@
 #include "screens/battle/cell_renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "battle/directions.h"
 #include "core/lists.h"
@@ -13,6 +15,9 @@ namespace {
 using enum CellMaterialId;
 
 constexpr float GROW_FACTOR = 1.12f;
+// The frame of a cell that may be chosen next fades in and out once in this time, never quite away.
+constexpr float TARGET_BREATH_SECONDS = 1.2f;
+constexpr float TARGET_FAINTEST = 0.3f;
 
 // Back to front. The chequer and the ground lie below all of these.
 enum Order { LEAVES = 3, RUNE_BACK, ITEM, RUNE_FRONT, LAYERS };
@@ -140,6 +145,10 @@ void CellRenderer::DrawItem() {
 
 void CellRenderer::Animate(float seconds) {
   Refresh();
+  if (target->IsShownItself()) {
+    const float wave = 0.5f + 0.5f * std::cos(2 * std::numbers::pi_v<float> * seconds / TARGET_BREATH_SECONDS);
+    target->alpha = TARGET_FAINTEST + (1 - TARGET_FAINTEST) * wave;
+  }
   if (groundLoop_) ground->picture = groundLoop_->At(seconds);
   if (getDownLoop_) {
     const bool resting = getDownLoop_->IndexAt(seconds) == getDownLoop_->Frames();
@@ -171,6 +180,14 @@ void CellRenderer::SetMarked(bool marked) {
   if (std::exchange(marked_, marked) == marked) return;
   ring->SetShown(marked);
   Pose();
+}
+
+void CellRenderer::SetTarget(std::optional<Coords> step) {
+  target->SetShown(step.has_value());
+  if (!step) return;
+  // The chevron points down unturned, and sits on the edge that the two cells share.
+  target_arrow->rotation = step->x != 0 ? 90.0f * static_cast<float>(step->x) : (step->y > 0 ? 180.0f : 0.0f);
+  target_arrow->position = -Vec2{static_cast<float>(step->x), static_cast<float>(step->y)} * (CELL / 2);
 }
 
 void CellRenderer::ShiftItem(Vec2 by) {

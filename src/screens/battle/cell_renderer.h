@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/cell.h"
 #include "battle/coords.h"
 #include "screens/battle/frame_loop.h"
@@ -35,6 +37,9 @@ class CellRenderer : public Component {
   void Untap() { Tap(0); }
   // The cell that the player has chosen.
   void SetMarked(bool marked);
+  // A cell that the next tap may choose, entered from the chosen cell one step back along `step`. Its frame breathes,
+  // where a chosen one stands still. Nullopt takes the mark away.
+  void SetTarget(std::optional<Coords> step);
 
   // In cells, from its place.
   void ShiftItem(Vec2 by);
@@ -72,6 +77,8 @@ class CellRenderer : public Component {
   Sprite* captured = Bind("captured");
   Sprite* ground = Bind("ground");
   Sprite* ring = Bind("ring");
+  Sprite* target = Bind("target");
+  Node* target_arrow = Bind("target_arrow");
   Node* cargo = Bind("cargo");
   Sprite* lower_layer = Bind("lower_layer");
   Sprite* item = Bind("item");

@@ -28,7 +28,9 @@ using namespace GameControl;
 
 constexpr float MAX_SECTION_GAP = 100;
 constexpr int FIRST_ROW_ITEMS = 6;
-constexpr Vec2 ITEM_STEP{140, 128};
+// Across, the items keep the same share of the height whatever the window's shape.
+constexpr float ITEM_STEP_ACROSS = 0.0675f;
+constexpr float ITEM_STEP_DOWN = 128;
 constexpr float ITEM_PANEL_MARGIN = 64;
 
 std::vector<ItemId> FindableItems(const Plane& plane) {
@@ -111,9 +113,9 @@ void ObjectivesRenderer::ShowItems() {
   for (const ItemId id : FindableItems(job->plane)) {
     go_items->Spawn<Sprite>("prefabs/prf_obj_item")->picture = FindablePicture(id);
   }
-  const int rows = ArrangeInTwoRows(*go_items, FIRST_ROW_ITEMS, ITEM_STEP);
+  const int rows = ArrangeInTwoRows(*go_items, FIRST_ROW_ITEMS, {mcm->height * ITEM_STEP_ACROSS, ITEM_STEP_DOWN});
   pnl_items->SetShown(rows > 0);
-  pnl_items->size.y = static_cast<float>(rows) * ITEM_STEP.y + ITEM_PANEL_MARGIN;
+  pnl_items->size.y = static_cast<float>(rows) * ITEM_STEP_DOWN + ITEM_PANEL_MARGIN;
   pnl_items->Need("go_caption")->position.y = pnl_items->size.y / 2;
 }
 

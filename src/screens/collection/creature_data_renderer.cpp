@@ -18,6 +18,7 @@ namespace {
 
 constexpr float SWIPE_DISTANCE = 24;
 constexpr float RISE_WITHOUT_TABS = 56;
+constexpr double SHARE_NOTICE_SECONDS = 5;
 
 template <class Subject>
 void ShowHelpOn(Subject subject) {
@@ -33,7 +34,8 @@ void ShowAttribute(Label& label, int value, int base) {
 
 std::string AgeOf(const CreatureCI& creature) {
   const int days = creature.GetDays();
-  if (days <= 0) return fmt::format("{} {}", std::max(0, creature.GetHours()), GetString("HOURS"));
+  const int hours = std::max(0, creature.GetHours());
+  if (days <= 0) return fmt::format("{} {}", hours, GetStringByCount("HOURS", hours));
   return DaysText(days);
 }
 
@@ -55,6 +57,9 @@ void CreatureDataRenderer::OnCreate() {
   OnClick("btn_speed", &CreatureDataRenderer::TapSpeed);
   OnClick("go_btn_side", [this] { ShowHelpOn(ci->side); });
   OnClick("go_spr_family", [this] { ShowHelpOn(ci->family); });
+  // The press that closes the note from outside is taken by the engine; one on the note closes it below.
+  pnl_clothes_info->onTapOutside = Guard([this] { pnl_clothes_info->Hide(); });
+  pnl_share_notice->onTapOutside = Guard([this] { pnl_share_notice->Hide(); });
 }
 
 void CreatureDataRenderer::Init(CreaturePtr cci) {
@@ -76,6 +81,7 @@ void CreatureDataRenderer::RecomputeValues() {
 void CreatureDataRenderer::CleanUp() {
   go_abilities->DestroyChildren();
   pnl_clothes_info->Hide();
+  pnl_share_notice->Hide();
   mode = MODE_MAIN;
   clicked = false;
 }
@@ -178,12 +184,20 @@ void CreatureDataRenderer::TapChangeClothes() {
 
 void CreatureDataRenderer::TapShare() {
   services->analytics.LogEvent("btn_share", "animal", NameOf(ci->cardId));
-  Start(TakeSSAndShare());
+  Restart(sharing_, TakeSSAndShare());
 }
 
 Sequence CreatureDataRenderer::TakeSSAndShare() {
+  pnl_share_notice->Hide();
   co_await NextTick();
-  services->links.Share("Subject goes here", GetString("SHARE_TEXT"), Stage::Current().Screenshot().ToPng());
+  const std::optional<std::string> where =
+      services->links.Share("Subject goes here", GetString("SHARE_TEXT"), Stage::Current().Screenshot().ToPng());
+  txt_share_notice->SetKey(where ? "SHARE_SAVED" : "SHARE_NOT_SAVED", LetterCase::FirstUpper);
+  txt_share_notice->position.y = where ? noticeY_ : 0;
+  txt_share_where->SetText(where.value_or(""));
+  pnl_share_notice->Show();
+  co_await Wait(SHARE_NOTICE_SECONDS);
+  pnl_share_notice->Hide();
 }
 
 }  // namespace fern

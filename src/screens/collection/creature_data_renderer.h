@@ -50,11 +50,15 @@ class CreatureDataRenderer : public Screen, public CreatureViewer, public RankUp
   void DrawBottomPanel();
   void DrawMain();
   void DrawStats();
+  // On the desktop the picture lands in the pictures folder, and a note says where.
   Sequence TakeSSAndShare();
 
   CreaturePortrait* portrait = Bind("portrait");
   Plate* pnl_back = Bind("pnl_back");
   Node* pnl_clothes_info = Bind("pnl_clothes_info");
+  Node* pnl_share_notice = Bind("pnl_share_notice");
+  Label* txt_share_notice = Bind("txt_share_notice");
+  Label* txt_share_where = Bind("txt_share_where");
   Node* pnl_bottom = Bind("pnl_bottom");
   Node* go_page_buttons = Bind("go_page_buttons");
   Node* pnl_abilities = Bind("pnl_abilities");
@@ -69,9 +73,11 @@ class CreatureDataRenderer : public Screen, public CreatureViewer, public RankUp
   Label* txt_total_xp = Bind("txt_total_xp");
 
   const float panelY_ = pnl_bottom->position.y;
+  const float noticeY_ = txt_share_notice->position.y;  // With the path below it; alone it is centred.
   int mode = MODE_MAIN;
   ScreenId scrBack = ScreenId::None;
   bool clicked = false;  // The touch in progress may turn a page.
+  SequenceHandle sharing_;
 };
 
 }  // namespace fern

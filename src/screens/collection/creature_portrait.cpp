@@ -79,7 +79,7 @@ void CreaturePortrait::ShowGrowth(const CreatureCI& ci) {
   lbl_level->SetText(LevelText(level));
   img_xp_bar->node->SetShown(owned);
   img_xp_bar->SetShare(static_cast<float>(gained) / static_cast<float>(width));
-  txt_xp->SetText(fmt::format("XP {}/{}", gained, width));
+  txt_xp->SetText(fmt::format("{} {}/{}", GetString("XP_LABEL"), gained, width));
 }
 
 }  // namespace fern

@@ -99,9 +99,4 @@ void RankUpPage::DrawGems(const CreatureCI& ci) {
   txt_gems->outlineColor = affordable ? gemsOutline_ : Assets::COLOR_WHITE;
 }
 
-void RankUpPage::OnTick() {
-  const Pointer touch = pointer();
-  if (touch.released && !ProgressItemRenderer::At(touch.position)) CloseWherePanel();
-}
-
 }  // namespace fern

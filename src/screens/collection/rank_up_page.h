@@ -35,7 +35,6 @@ class RankUpPage : public Component {
   void CloseWherePanel() { where->Close(); }
 
  private:
-  void OnTick() override;
   void DrawNeeds(const CreatureCI& ci);
   void DrawRows(const CreatureCI& ci);
   void DrawGems(const CreatureCI& ci);

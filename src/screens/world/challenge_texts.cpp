@@ -21,10 +21,10 @@ const Kind& As(const Challenge& challenge) {
   return dynamic_cast<const Kind&>(challenge);
 }
 
-// "Find 4 new animals"
+// "Find 4 new animals", the noun agreeing with the number.
 std::string Phrase(std::string_view verbKey, int number, std::string_view nounKey = "") {
   const std::string start = fmt::format("{} {}", GetStringFUC(verbKey), number);
-  return nounKey.empty() ? start : start + " " + GetString(nounKey);
+  return nounKey.empty() ? start : start + " " + GetStringByCount(nounKey, number);
 }
 
 std::string MatchDescription(const ChallengeMatchX& match) {
@@ -99,7 +99,7 @@ std::string Reward(const Challenge& challenge) {
   if (!challenge.reward) return "";
   if (const std::string_view key = SpecialRewardKey(challenge.sId); !key.empty()) return GetStringFUC(key);
   const auto* reward = std::get_if<RewardCoins>(&*challenge.reward);
-  return reward ? fmt::format("{} {}", reward->coins, GetString("COINS_AFTER_NUMBER")) : "";
+  return reward ? fmt::format("{} {}", reward->coins, GetStringByCount("COINS_AFTER_NUMBER", reward->coins)) : "";
 }
 
 std::string Length(const Challenge& challenge) { return DaysText(ChallengesFactory::GetDuration(challenge.level)); }

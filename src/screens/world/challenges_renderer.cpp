@@ -36,15 +36,13 @@ void ChallengesRenderer::ReleaseInfo() {
 
 void ChallengesRenderer::OpenWherePanel(const Node* anchor, ItemId item, const std::map<RegionId, int>& jobsPerRegion) {
   where_panel->Open(anchor, item, jobsPerRegion);
-  whereJustOpened_ = true;
 }
 
 void ChallengesRenderer::OnTick() {
   const Pointer touch = pointer();
   if (!touch.held) ReleaseInfo();
-  if (std::exchange(whereJustOpened_, false)) return;
   // A drag takes away the button that the panel points at.
-  if (touch.released || (touch.held && touch.dragged)) CloseWherePanel();
+  if (touch.held && touch.dragged) CloseWherePanel();
 }
 
 }  // namespace fern

@@ -6,7 +6,8 @@
 
 namespace fern {
 
-// The list of challenges. It looks after the two panels that a slot can open: one at a time, and only until a release.
+// The list of challenges. It looks after the two panels that a slot can open, one at a time: the info for as long as
+// the touch lasts, the where-to-find bubble until a tap outside it or a drag.
 class ChallengesRenderer : public Screen {
  public:
   void Reset() override;
@@ -31,7 +32,6 @@ class ChallengesRenderer : public Screen {
   WherePanel* where_panel = Bind("where_panel");
 
   Ref<ChallengeSlotRenderer> showingInfo;
-  bool whereJustOpened_ = false;  // The release that opened it must not close it.
 };
 
 }  // namespace fern

@@ -4,6 +4,7 @@
 
 #include "catalogue/creatures/animation_factory.h"
 #include "core/text.h"
+#include "engine/problems.h"
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
 #include "screens/world/job_slot_renderer.h"
@@ -13,8 +14,22 @@ namespace fern {
 namespace {
 
 constexpr float DRAG_THRESHOLD = 12;
-// The furthest job is shown at least this far from the screen's upper and lower edge.
+// Where the edge of its screenful would cut the furthest job, it is shown this far from the edge instead.
 constexpr float EDGE_ROOM = 400;
+
+Rect WorldBox(const Node& node) { return node.WorldMap().Bounds(node.Box()); }
+
+// The button, its stars and its number, without the glow, which may fade out at an edge.
+Rect DrawnBox(const Node& button) {
+  Rect box = WorldBox(*button.Need("btn_path"));
+  for (const Node* part : button.Children()) {
+    if (!part->IsShownItself() || part->name == "go_glow") continue;
+    const Rect more = WorldBox(*part);
+    box = {{std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y)},
+           {std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y)}};
+  }
+  return box;
+}
 
 struct Music {
   MissionId mission;
@@ -69,8 +84,14 @@ JobSlotRenderer* PathRenderer::PlaceButtons(MissionId missionId) {
   JobSlotRenderer* furthest = nullptr;
   int place = 0;
   for (const JobId jobId : mission.jobsIds) {
-    Node* anchor = go_path->Find(fmt::format("go_sce_{:.3}_{:02}", LowerName(missionId), ++place));
-    if (!anchor) continue;
+    const std::string anchorName = fmt::format("go_sce_{:.3}_{:02}", LowerName(missionId), ++place);
+    Node* anchor = go_path->Find(anchorName);
+    // Without a button here the player could never reach the jobs that follow it.
+    if (!anchor) {
+      Problems::Report("job without a place on its path", fmt::format("{} needs {} in prefabs/prf_path_{}",
+                                                                      NameOf(jobId), anchorName, LowerName(missionId)));
+      continue;
+    }
     if (GameControl::jobsLog->Find(jobId) || GameControl::pruebas) {
       furthest = anchor->Spawn<JobSlotRenderer>("prefabs/prf_btn_path");
       furthest->Init(jobId);
@@ -81,11 +102,14 @@ JobSlotRenderer* PathRenderer::PlaceButtons(MissionId missionId) {
   return furthest;
 }
 
-// Turns to the screenful that holds the button, and a little further if it lies on the edge of that.
+// Turns to the screenful that holds the button, or, where the bottom edge of that or the title would cut it, shows it
+// further in.
 void PathRenderer::BringIntoView(const Node& button) {
   const float y = button.WorldPosition().y;
   const float page = mcm->height * std::trunc(y / mcm->height);
-  ScrollTo(yBottom - std::clamp(page, y - mcm->height + EDGE_ROOM, y - EDGE_ROOM));
+  const Rect box = DrawnBox(button);
+  const bool cut = box.min.y < page || box.max.y > page + WorldBox(*txt_title->parent()).min.y;
+  ScrollTo(yBottom - (cut ? std::clamp(page, y - mcm->height + EDGE_ROOM, y - EDGE_ROOM) : page));
 }
 
 void PathRenderer::ScrollTo(float y) { go_path->position.y = std::clamp(y, yTop, yBottom); }

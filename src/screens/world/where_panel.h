@@ -27,7 +27,8 @@ class RegionLineRenderer : public Component {
   ItemId itemId = ItemId::None;
 };
 
-// A speech bubble that says where an item is found: "prefabs/prf_where_panel". It closes when its screen is hidden.
+// A speech bubble that says where an item is found: "prefabs/prf_where_panel". It closes when its screen is hidden, and
+// by a tap outside it, which does nothing else.
 class WherePanel : public Component {
  public:
   // Points at `anchor`: from above if there is room, else from below.
@@ -36,6 +37,9 @@ class WherePanel : public Component {
   bool IsOpen() const { return go_bubble->IsShownItself(); }
 
  private:
+  void OnCreate() override {
+    go_bubble->onTapOutside = Guard([this] { Close(); });
+  }
   void OnHide() override { Close(); }
   void PointAt(const Node& anchor);
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float EFFECT_SHIFT = 160;  // Makes room for the cost.
 constexpr float LONE_COST_X = 250;   // With no effect to show, the cost takes its place.
+constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 constexpr float TEXT_MARGIN = 44;
 
 }  // namespace
@@ -60,12 +61,20 @@ std::string AbilityHelp::GetTextEffect(int stars) const {
 
 std::string AbilityHelp::GetEffectString(int n) const {
   if (aType.effect == AbilityEffectId::percent) return "%";
-  return GetString("AB_EF_" + UpperName(aType.effect) + (n == 1 ? "" : "_PLURAL"));
+  return GetStringByCount("AB_EF_" + UpperName(aType.effect) + (n == 1 ? "" : "_PLURAL"), n);
 }
 
+// One line, in the units of the other rows: "+75 HP +1 force +5 speed". Where it does not fit it breaks between
+// the boosts, never inside one.
 std::string AbilityHelp::GetMultipleEffectsString(int stars) const {
-  return fmt::format("{} {}\n{} {} {} {}", aType.number[stars], GetString("AT_MP"), stars, GetString("AT_FORCE"),
-                     BOOST_SPEED_PER_STAR * stars, GetString("AT_SPEED"));
+  const auto boost = [](int amount, AbilityEffectId unit) {
+    std::string text = fmt::format("{:+} {}", amount, GetStringByCount("AB_EF_" + UpperName(unit), amount));
+    for (std::size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space))
+      text.replace(space, 1, NO_BREAK_SPACE);
+    return text;
+  };
+  return fmt::format("{} {} {}", boost(aType.number[stars], AbilityEffectId::mana),
+                     boost(stars, AbilityEffectId::force), boost(BOOST_SPEED_PER_STAR * stars, AbilityEffectId::speed));
 }
 
 }  // namespace fern

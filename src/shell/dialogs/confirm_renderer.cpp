@@ -39,7 +39,7 @@ void ConfirmRenderer::InitConfirmProgressGems(int nGems) {
   Init(PROGRESS_GEMS, GEM_ICON,
        nGems == 1 ? GetString("CONFIRM_PROGRESS_GEMS_0")
                   : fmt::format("{} {} {}", GetString("CONFIRM_PROGRESS_GEMS_1"), nGems,
-                                GetString("CONFIRM_PROGRESS_GEMS_2")));
+                                GetStringByCount("CONFIRM_PROGRESS_GEMS_2", nGems)));
 }
 
 void ConfirmRenderer::ClickedYes() {

@@ -31,7 +31,7 @@ void PlayerRenderer::Show() {
 
   const int64_t into = player->xp - Player::XpLevel(level);
   const int64_t width = Player::XpLevel(level + 1) - Player::XpLevel(level);
-  go_xp->SetText(fmt::format("XP {}/{}", into, width));
+  go_xp->SetText(fmt::format("{} {}/{}", GetString("XP_LABEL"), into, width));
   img_xp_bar->SetShare(static_cast<float>(into) / static_cast<float>(width));
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "battle/creature.h"
 #include "core/text.h"
 #include "shell/languages_manager.h"
@@ -13,9 +15,10 @@ std::string RegionName(RegionId region) { return LanguagesManager::GetStringFUC(
 std::string LevelText(int level) { return fmt::format("{} {}", LanguagesManager::GetStringFUC("LEVEL"), level); }
 
 std::string DaysText(int days) {
-  // Russian has a form of its own for two to four.
-  const char* unit = days == 1 ? "DAY" : days >= 2 && days <= 4 ? "DAYS" : "DAYS5";
-  return fmt::format("{} {}", days, LanguagesManager::GetString(unit));
+  // One, few and many in Russian; English and Spanish have only the first two.
+  constexpr std::array<const char*, 3> UNITS{"DAY", "DAYS", "DAYS5"};
+  return fmt::format("{} {}", days,
+                     LanguagesManager::GetString(UNITS[PluralForm(days, LanguagesManager::PluralForms())]));
 }
 
 std::string CopiesText(const CreatureCI& creature) {

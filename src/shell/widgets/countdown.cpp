@@ -4,13 +4,15 @@
 
 #include "battle/creature.h"
 #include "meta/game_control.h"
+#include "shell/languages_manager.h"
 
 namespace fern {
 
 std::string TimeLeftInMinutes(Duration left) {
   left = std::max(left, Duration::zero());
   const std::string time = fmt::format("{:02}:{:02}", Whole<Hours>(left) % 24, Whole<Minutes>(left) % 60);
-  return left < Days{1} ? time : fmt::format("{}d {}", Whole<Days>(left), time);
+  if (left < Days{1}) return time;
+  return fmt::format("{}{} {}", Whole<Days>(left), LanguagesManager::GetString("DAYS_ABBR"), time);
 }
 
 std::string TimeLeftInSeconds(Duration left) {

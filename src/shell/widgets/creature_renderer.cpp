@@ -26,6 +26,7 @@ constexpr float POPUP_RISE_PER_STEP = 3;
 void CreatureRenderer::OnCreate() {
   OnClick("btn_info", &CreatureRenderer::ShowDetail);
   OnClick("btn_swap", &CreatureRenderer::ShowSwap);
+  go_buttons->onTapOutside = Guard([this] { HideButtons(); });
 }
 
 void CreatureRenderer::Init(CreaturePtr cci, float maxRelativeSize, float scale) {

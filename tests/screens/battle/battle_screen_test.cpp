@@ -191,6 +191,33 @@ TEST_F(BattleScreen, AnAbilityTakesItsPickFromATapAndATapBesideTheBoardCancelsIt
   EXPECT_EQ(driver->Find("btn_ability"), nullptr);
 }
 
+TEST_F(BattleScreen, AfterTheFirstOfTwoNeighboursTheCellsThatMayFollowAreFramed) {
+  driver = &LaunchVeteran();
+  FieldTeam({CardId::n_elephant_2}, 1);
+  Begin(JobId::Forest_20);
+  Battle().CheckAbilityManaGain(Battle().team.creatures[Team::LEFT]->GetColor(), 40);
+  driver->Tick();
+  const auto framed = [&] {
+    std::vector<Coords> cells;
+    for (Coords c : Battle().plane->Window()) {
+      if (SceneOnScreen().Board().At(c).node->Need("target")->IsShown()) cells.push_back(c);
+    }
+    return cells;
+  };
+
+  driver->Tap("btn_ability");
+  EXPECT_THAT(framed(), testing::IsEmpty());
+  driver->Tap(At({3, 3}));
+  const std::vector<Coords> next = FlowOnScreen().GetAbilities().NextTargets();
+  ASSERT_THAT(next, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(framed(), next);
+  driver->Tap(At({4, 3}));
+  EXPECT_EQ(framed(), next) << "a tile that is no neighbour changes nothing";
+  driver->Tap(At(next.front()));
+  EXPECT_THAT(framed(), testing::IsEmpty());
+  EXPECT_FALSE(FlowOnScreen().GetAbilities().InUse());
+}
+
 TEST_F(BattleScreen, ABattleEndsAsItDoesUnseen) {
   for (JobId job : {JobId::Forest_120, JobId::Swamp_260, JobId::Swamp_370, JobId::arid_230}) {
     std::ostringstream lines;
