@@ -143,7 +143,7 @@ TEST_F(CreatureDetail, TheRestCountsInTotalMinutesAndEnds) {
 TEST_F(CreatureDetail, TheAgeTakesTheRightPlural) {
   GameControl::settings->langIdx = LanguagesManager::RUSSIAN;
   const std::pair<Duration, const char*> ages[] = {
-      {Hours{5}, "5 ч"}, {Hours{30}, "1 день"}, {Days{4}, "4 дня"}, {Days{5}, "5 дн."}};
+      {Hours{5}, "5 ч"}, {Hours{30}, "1 день"}, {Days{4}, "4 дня"}, {Days{5}, "5 дней"}, {Days{21}, "21 день"}};
   for (const auto& [age, text] : ages) {
     Owned()->born = GameControl::Now() - age;
     Open();

@@ -21,7 +21,7 @@ TEST_F(SettingsScreen, LanguageAndSoundChangeAtOnceAndAreKept) {
   game.Tap("btn_settings");
   EXPECT_FALSE(game.Find("btn_previous_language"));
   game.Tap("btn_next_language");
-  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"ESPAÑOL", "Conectar", "v1.0.23"}));
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"ESPAÑOL", "Iniciar sesión", "v1.0.23"}));
   game.Tap("btn_sound");
   EXPECT_EQ(game.Find("btn_sound")->Get<Sprite>()->picture, GameControl::iconsAtlas.Get("btn_sound_off"));
   game.Tap("btn_next_language");
