@@ -47,6 +47,7 @@ struct CreatureCI : CardInstance {
   static constexpr int MP_GAIN_PER_LEVEL = 5;
   static constexpr int FORCE_GAIN_PER_STAR = 1;
   static constexpr int SPEED_GAIN_PER_STAR = 1;
+  static constexpr Minutes KO_REST{240};  // How long a knock-out rests.
 
   // Born now, with its sex drawn. The catalogue's values come with WakeUp.
   explicit CreatureCI(CardId cId);

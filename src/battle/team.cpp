@@ -14,7 +14,6 @@ namespace {
 constexpr int MANA_RUNE_PER_CREATURE = 3;
 constexpr int MP_RUNE_HEAL = 100;
 constexpr int MP_PER_TURN = -100;
-constexpr Minutes KO_REST{240};
 
 std::vector<CreatureCI*> Filled(const Team& team, int slots) {
   std::vector<CreatureCI*> filled;
@@ -190,7 +189,7 @@ void Team::IncWins() const {
 void Team::UpdateKOs() const {
   const bool wipedOut = IsEliminated();
   for (CreatureCI* creature : wipedOut ? Members() : Front()) {
-    if (wipedOut || !creature->IsAlive()) creature->endKO = GameControl::Now() + KO_REST;
+    if (wipedOut || !creature->IsAlive()) creature->endKO = GameControl::Now() + CreatureCI::KO_REST;
   }
 }
 

@@ -77,6 +77,7 @@ bool CanTakeReward(Challenge& challenge) { return challenge.started && challenge
 
 std::optional<Claim> TakeReward(std::shared_ptr<Challenge> challenge) {
   if (!Contains(challengesLog->activeChallenges, challenge) || !CanTakeReward(*challenge)) return std::nullopt;
+  const GameControl::SaveTogether together;
 
   HandOverItems(*challenge);
   const std::optional<Claim> claim = Grant(*challenge->reward);

@@ -98,6 +98,7 @@ std::optional<CloudCopy> CloudCopy::FromBytes(std::string_view bytes) {
 }
 
 void CloudCopy::Take() const {
+  const GameControl::SaveTogether together;
   Records records(record_);
   GameControl::player = std::move(records.player);
   Replace(GameControl::inventory, std::move(records.inventory), GameControl::LoadInventory);

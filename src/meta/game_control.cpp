@@ -96,6 +96,7 @@ void Start(const Surroundings& surroundings) {
   rand = Random(surroundings.seed);
   decoration = &rand;
   shop = std::make_unique<Shop>();
+  FinishInterruptedSave();
   LoadSettings();
 }
 

@@ -106,18 +106,38 @@ bool NeedsWelcome();
 void LoadSettings();
 void LoadInventory();
 void LoadCreatures();
+// Saves the player with the login time, and leaves the local save time as it was.
 void LoadPlayer();
 void LoadJobsLog();
 void LoadChallenges();
 void LoadLocalData();
 
-// Each replaces its file whole. A write that fails keeps the old file and is logged.
+// Each replaces its file whole. A write that fails keeps the old file, and goes with the next save.
 void SaveSettings();
 void SavePlayer();
 void SaveDen();
 void SaveInventory();
 void SaveJobsLog();
 void SaveChallenges();
+
+// The saves made while one of these lives reach their files together when the outermost one ends: after a kill or a
+// failed write, all of them hold the new state or none does. An action that pays and receives opens one.
+class SaveTogether {
+ public:
+  SaveTogether();
+  ~SaveTogether();
+  SaveTogether(const SaveTogether&) = delete;
+  SaveTogether& operator=(const SaveTogether&) = delete;
+};
+
+// Raised when a save fails after the last one that succeeded, or a file cannot be read.
+extern Notification SaveFailed;
+// Since that moment, and until a save succeeds.
+bool SavesFailing();
+
+// Completes a save of several files that a kill interrupted after it was committed, or drops one that was not; and
+// forgets the last run's failures. Start does it before anything is loaded.
+void FinishInterruptedSave();
 
 // The save texts of the live records.
 std::string GetSettingsJson();

@@ -8,7 +8,7 @@
 namespace fern::Purchases {
 
 int Buy(const ShopEntry& entry) {
-  const int result = entry.Buy();
+  const int result = entry.Buy();  // Pays and receives in one save.
   if (result != ShopFactory::RESULT_OK) return result;
   GameControl::UpdateTopBar();
   GameControl::Online().LogEvent("virtual_buy", "shopEntry", UpperName(entry.id));
@@ -22,6 +22,7 @@ int Buy(const ShopEntry& entry) {
 bool BuyEnergy(EnergyOffer offer) {
   Player& player = *GameControl::player;
   if (player.GetCoins() < offer.coins) return false;
+  const GameControl::SaveTogether together;
   player.SetCoins(player.GetCoins() - offer.coins);
   player.GainEnergy(offer.energy);  // Saves the price with what it bought.
   GameControl::UpdateTopBar();

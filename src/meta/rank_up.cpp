@@ -27,6 +27,7 @@ void GrantStar(CreatureCI& creature) {
   GameControl::SaveDen();
   GameControl::SavePlayer();
   GameControl::UpdateTopBar();
+  // The games service reads the records when it is ready to write, after the save.
   GameControl::SaveToCloud();
 }
 
@@ -52,6 +53,7 @@ bool CanRankUp(const CreatureCI& creature) {
 
 bool AddStar(CreatureCI& creature) {
   if (!CanRankUp(creature)) return false;
+  const GameControl::SaveTogether together;
   const int stars = creature.category;
   InventoryManager::Use(creature.progressIRequisites[stars]);
   player->SetCoins(player->GetCoins() - creature.progressCoins[stars]);
@@ -66,6 +68,7 @@ bool CanAffordGems(const CreatureCI& creature) {
 
 bool InstantAdvance(CreatureCI& creature) {
   if (!CanAffordGems(creature)) return false;
+  const GameControl::SaveTogether together;
   player->SetGems(player->GetGems() - creature.progressGems[creature.category]);
   GrantStar(creature);
   return true;

@@ -91,6 +91,7 @@ void ReportMatches() {
 }
 
 BattleResult SettleBattle(Game& game) {
+  const GameControl::SaveTogether together;
   game.gameState = GameState::Results;
   game.team.IncPlayed();
   game.team.UpdateKOs();

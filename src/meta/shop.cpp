@@ -42,6 +42,7 @@ bool ShopEntry::CanBeChosen() const {
 }
 
 int ShopEntry::Buy() const {
+  const GameControl::SaveTogether together;
   const float cost = specialOffer ? soPrice : price;
   const PriceUnit unit = specialOffer ? soPriceUnit : priceUnit;
   const int result = CheckFunds(cost, unit);

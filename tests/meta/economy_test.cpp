@@ -39,6 +39,28 @@ TEST_F(Economy, EachLevelTakesTwiceTheExperience) {
   EXPECT_EQ(Player::XpLevel(27), 3'355'443'200);
 }
 
+TEST_F(Economy, AClockSetBackHoldsNoRefillBackForLongerThanItsFullLength) {
+  player->UseEnergy();
+  settings->UpdateVideoVars();
+  settings->UpdateVideoVars();
+  GameControl::SaveSettings();
+  for (const Duration back : {Duration{Days{1}}, Duration{Days{5 * 365}}}) {
+    SCOPED_TRACE(Whole<Days>(back));
+    clock.Set(clock.Now() - back);
+    Restart();
+    EXPECT_EQ(player->energy, 4);
+    EXPECT_EQ(settings->TimeToNextVideo(), Minutes{480});
+    clock.Advance(Minutes{20});
+    EXPECT_EQ(player->CheckEnergy(), 5);
+    clock.Advance(Minutes{940});
+    EXPECT_EQ(settings->GetAvailableVideos(), 2);
+    player->UseEnergy();
+    settings->UpdateVideoVars();
+    settings->UpdateVideoVars();
+    GameControl::SaveSettings();
+  }
+}
+
 TEST_F(Economy, EnergyRefillsEveryTwentyMinutesEvenWhileTheGameIsClosed) {
   const Instant first = clock.Now();
   player->UseEnergy();

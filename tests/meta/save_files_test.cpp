@@ -111,6 +111,11 @@ TEST_F(SaveFiles, SavingProgressStampsTheSettings) {
   EXPECT_NE(settings->localSaveTime, clock.Now());
   player->AddCoins(1);
   EXPECT_EQ(ReadJson("kts.sav")["o"], ToFileTime(clock.Now()));
+
+  // With the clock set back behind the cloud copy that was last seen, a save still follows it.
+  settings->lastCloudSaveTime = clock.Now() + Days{1};
+  player->AddCoins(1);
+  EXPECT_GT(settings->localSaveTime, settings->lastCloudSaveTime);
 }
 
 TEST_F(SaveFiles, AFullDiskKeepsTheOldFilesAndTheGameGoesOn) {

@@ -106,5 +106,27 @@ TEST_F(SettingsScreen, AnEngagedPlayerIsAskedForARatingOnce) {
   }
 }
 
+TEST_F(SettingsScreen, APlayerWhoseProgressCannotBeSavedIsToldOnceInTheirLanguage) {
+  Driver& game = LaunchVeteran({.language = "es"});
+  auto& disk = dynamic_cast<MemoryFileStore&>(game.files());
+  const auto told = [&] { return testing::Value(game.VisibleTexts(), Contains("Progreso sin guardar")); };
+  disk.failWrites = true;
+  player->AddCoins(1);
+  game.Tick(2);
+  EXPECT_TRUE(told());
+  game.Tap(Vec2{768, 300});
+  EXPECT_FALSE(told());
+  player->AddCoins(1);
+  game.Tick(2);
+  EXPECT_FALSE(told()) << "once";
+
+  disk.failWrites = false;
+  player->AddCoins(1);
+  disk.failWrites = true;
+  player->AddCoins(1);
+  game.Tick(2);
+  EXPECT_TRUE(told()) << "again after a save that worked";
+}
+
 }  // namespace
 }  // namespace fern

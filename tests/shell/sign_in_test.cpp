@@ -135,10 +135,22 @@ TEST_F(SignIn, KeepingTheLocalCopyUploadsItAndNothingDoesBefore) {
   EXPECT_EQ(Progress(), progress) << "the outfit went up with it";
 }
 
-TEST_F(SignIn, ACopyWithTheSameFiguresIsTakenUnaskedAtTheNextStart) {
+TEST_F(SignIn, ACopyWithTheSameFiguresIsTakenUnaskedOnlyWhenItIsNewer) {
   Connect();
+  const std::string uploaded = Cloud();
   const auto outfit = den->WornClothes(Den::HERO);
+  // Saved, and the game closed before the upload that follows.
   Wardrobe::ChangeClothes(Den::HERO);
+  const auto changed = den->WornClothes(Den::HERO);
+  game.Restart();
+  game.Wait(SIGN_IN_SECONDS);
+  EXPECT_FALSE(mcm->IsModalOpen());
+  EXPECT_EQ(den->WornClothes(Den::HERO), changed);
+  EXPECT_NE(Cloud(), uploaded) << "the newer local records go up";
+
+  // The same copy, as another machine would have written it after the last save here.
+  const std::string later = ToIso8601(game.clock.Now() + Hours{1});
+  ASSERT_TRUE(game.files().Write(CLOUD_FILE, later + uploaded.substr(uploaded.find('\n'))));
   game.Restart();
   game.Wait(SIGN_IN_SECONDS);
   EXPECT_FALSE(mcm->IsModalOpen());
@@ -177,13 +189,14 @@ TEST_F(SignIn, ACopyThatWasNotComparedSurvivesAWholeBattle) {
     const char* name;
     Conduct open, read;
     std::string cloud;
+    bool damaged = false;
   } cases[] = {
       {"opening fails", {.fails = true}, {}, whole},
       {"reading fails", {}, {.fails = true}, whole},
       {"late", {}, {.delay = 45}, whole},
-      {"cut short", {}, {}, whole.substr(0, whole.size() / 2)},
-      {"its last text damaged", {}, {}, badLastText},
-      {"no player", {}, {}, stamp + R"({"playerJson":"","denJson":"","inventoryJson":"","jobsLogJson":""})"},
+      {"cut short", {}, {}, whole.substr(0, whole.size() / 2), true},
+      {"its last text damaged", {}, {}, badLastText, true},
+      {"no player", {}, {}, stamp + R"({"playerJson":"","denJson":"","inventoryJson":"","jobsLogJson":""})", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,7 +211,14 @@ TEST_F(SignIn, ACopyThatWasNotComparedSurvivesAWholeBattle) {
     EXPECT_FALSE(mcm->IsModalOpen());
     EXPECT_EQ(Progress(), progress);
     EXPECT_EQ(player->GetCoins(), coins);
-    EXPECT_FALSE(game.Find("btn_upload")->Get<Button>()->interactable);
+    // A copy that could not be read is no reason to give up uploads unasked.
+    if (c.damaged) {
+      EXPECT_THAT(game.VisibleTexts(), Contains("The cloud copy cannot be read"));
+      ASSERT_TRUE(game.Find("btn_replace_cloud"));
+      EXPECT_FALSE(game.Find("btn_upload"));
+    } else {
+      EXPECT_FALSE(game.Find("btn_upload")->Get<Button>()->interactable);
+    }
 
     StartBattleOnScreen(JobId::Forest_20);
     game.FinishBattle();
@@ -208,6 +228,25 @@ TEST_F(SignIn, ACopyThatWasNotComparedSurvivesAWholeBattle) {
     game.Restart();
     game.PassTitle();
   }
+}
+
+TEST_F(SignIn, ADamagedCopyIsReplacedOnlyWhenThePlayerSaysSo) {
+  const std::string damaged = "2025-01-01T00:00:00Z\n{\"playerJson\":";
+  ASSERT_TRUE(game.files().Write(CLOUD_FILE, damaged));
+  Connect();
+  game.Wait(LONGER_THAN_THE_WAIT);
+  game.Tap("btn_replace_cloud");
+  EXPECT_THAT(game.VisibleTexts(), Contains("Replace the cloud copy?"));
+  game.Tap("btn_replace_no");
+  game.Tick(2);
+  EXPECT_EQ(Cloud(), damaged);
+
+  game.Tap("btn_replace_cloud");
+  game.Tap("btn_replace_yes");
+  game.Tick(2);
+  EXPECT_TRUE(CloudHoldsTheLiveFigures());
+  EXPECT_TRUE(game.Find("btn_upload")->Get<Button>()->interactable);
+  EXPECT_FALSE(game.Find("btn_replace_cloud"));
 }
 
 TEST_F(SignIn, AnUploadOnItsWayDoesNotSlipIntoTheNextSignIn) {
@@ -223,22 +262,38 @@ TEST_F(SignIn, AnUploadOnItsWayDoesNotSlipIntoTheNextSignIn) {
   EXPECT_EQ(Cloud(), before);
 }
 
-TEST_F(SignIn, TheComparisonWaitsForItsOwnScreen) {
+TEST_F(SignIn, TheComparisonWaitsForItsOwnScreenButNotBeyondTheWait) {
   Diverge();
-  for (const Conduct read : {Conduct{.delay = 5}, Conduct{.fails = true}}) {
-    Games().read = read;
-    Connect();
-    game.Tap("btn_home");
-    Games().read = {};
-    game.Wait(LONGER_THAN_THE_WAIT);
-    EXPECT_FALSE(mcm->IsModalOpen());
+  Games().read = {.delay = 5};
+  Connect();
+  game.Tap("btn_home");
+  game.Wait(LONGER_THAN_THE_WAIT);
+  EXPECT_FALSE(mcm->IsModalOpen());
+  game.Tap("btn_settings");
+  game.Wait(1);
+  ASSERT_TRUE(IsAsking());
+  Choose("pnl_local");
+  Disconnect();
+  player->AddCoins(1);
 
-    game.Tap("btn_settings");
-    game.Wait(1);
-    ASSERT_TRUE(IsAsking());
-    Choose("pnl_local");
-    Disconnect();
-    player->AddCoins(1);
+  // A read that ends after the wait, or fails, is never compared, wherever the player waits and goes afterwards.
+  const std::string before = Cloud();
+  for (const Conduct read : {Conduct{.delay = 45}, Conduct{.fails = true}}) {
+    for (const bool away : {false, true}) {
+      Games().read = read;
+      Connect();
+      if (away) game.Tap("btn_home");
+      game.Wait(LONGER_THAN_THE_WAIT);
+      Games().read = {};
+      if (!away) game.Tap("btn_home");
+      game.Tap("btn_settings");
+      game.Wait(1);
+      EXPECT_FALSE(mcm->IsModalOpen());
+      game.Tap("btn_upload");
+      game.Tick(2);
+      EXPECT_EQ(Cloud(), before);
+      Disconnect();
+    }
   }
 }
 

@@ -36,6 +36,15 @@ TEST_F(TopBar, TheLastEnergyPointCountsDownAndIsSaved) {
   EXPECT_EQ(player->energy, 5);
 }
 
+TEST_F(TopBar, AClockSetBackADayStillBringsTheNextPointWithinTwentyMinutes) {
+  ShowWithEnergy(3, Minutes{5});
+  game.JumpClock(-Days{1});
+  game.Wait(1);
+  EXPECT_EQ(Text("txt_energy"), "3   20:00");
+  game.Wait(20 * 60);
+  EXPECT_EQ(player->energy, 4);
+}
+
 TEST_F(TopBar, EveryPointThatCameDueWhileTheMachineSleptIsGranted) {
   ShowWithEnergy(0, Minutes{5});
   game.JumpClock(Minutes{50} + Duration{Seconds{1}} / 2);

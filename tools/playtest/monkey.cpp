@@ -188,6 +188,7 @@ void Monkey::JumpClock() {
 
 void Monkey::Restart() {
   if (referee_.SuspectsDeadEnd()) return;
+  if (GameControl::SavesFailing()) ++deeds_["restarted with progress unsaved"];
   referee_.Restart();
   ++deeds_["restarted"];
 }

@@ -53,7 +53,10 @@ void Referee::Check() {
 
 void Referee::Restart() {
   const std::set<std::string> before = Possessions();
+  // The player has been told that saving fails, and that what was done since may be lost.
+  const bool told = SavesFailing();
   driver_.Restart();
+  if (told) return;
   const std::set<std::string> after = Possessions();
   for (const std::string& line : before) Require(after.contains(line), "a restart loses " + line);
   battleBusySince_ = 0;

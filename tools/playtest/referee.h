@@ -18,7 +18,7 @@ class Referee {
 
   // After each thing that the player does.
   void Check();
-  // Restarts the game, which must lose nothing.
+  // Restarts the game, which must lose nothing unless the player was told that saving fails.
   void Restart();
   // Whether the player has been in one place for so long that it may have no way out. A restart would hide that.
   bool SuspectsDeadEnd() const;

@@ -41,11 +41,9 @@ Json Records() {
 }
 
 void Print(Driver& driver, std::ostream& out) {
-  const Json state = {{"screen", NameOf(mcm->ActiveId())},
-                      {"modal", NameOf(mcm->ModalId())},
-                      {"quit", driver.device.quitRequested},
-                      {"texts", driver.VisibleTexts()},
-                      {"records", Records()}};
+  const Json state = {{"screen", NameOf(mcm->ActiveId())},   {"modal", NameOf(mcm->ModalId())},
+                      {"quit", driver.device.quitRequested}, {"signedIn", GameControl::Online().IsSignedIn()},
+                      {"texts", driver.VisibleTexts()},      {"records", Records()}};
   out << state.dump() << '\n';
 }
 

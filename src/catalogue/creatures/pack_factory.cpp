@@ -182,6 +182,8 @@ bool DealContents(PackId packId) {
 }  // namespace
 
 void Open(PackId packId) {
+  // The pack goes with what it dealt.
+  const GameControl::SaveTogether together;
   if (DealContents(packId)) {
     GameControl::SaveDen();
     GameControl::SaveInventory();

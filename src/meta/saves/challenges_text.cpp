@@ -224,6 +224,7 @@ Json WriteChallenge(Challenge& challenge) {
 void CheckGoal(const Challenge& challenge) {
   if (const auto* collect = dynamic_cast<const ChallengeCollect*>(&challenge)) {
     RefuseUnless(!collect->itemIds.empty(), "nothing to collect");
+    RefuseUnless(std::ranges::none_of(collect->itemIds, IsPlaceholder), "an unknown item");
   }
   if (const auto* reach = dynamic_cast<const ChallengeReach*>(&challenge)) {
     RefuseUnless(MissionFactory::MissionListing(reach->jobId) != MissionId::none, "a job on no path");

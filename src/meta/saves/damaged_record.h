@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/item_id.h"
+
 namespace fern {
 
 // Thrown while a saved record is read, before anything live has changed.
@@ -21,6 +23,9 @@ template <typename Number>
 constexpr bool IsCount(Number number) {
   return number >= 0 && number <= MAX_SAVED_COUNT;
 }
+
+// None and Empty stand for no item on a board; nothing that a player holds or collects is one of them.
+inline bool IsPlaceholder(ItemId itemId) { return itemId == ItemId::None || itemId == ItemId::Empty; }
 
 // Whether each of the parallel lists has an element for every key.
 template <typename Keys, typename... Lists>

@@ -23,6 +23,9 @@ void Check(const InventorySaveData& isd) {
     RefuseUnless(rarity >= CardFactory::RARITY_COMMON && rarity <= CardFactory::RARITY_LEGENDARY, "an unknown rarity");
   }
   RefuseUnless(!Contains(isd.pi, PackId::none), "an unknown pack");
+  for (const std::vector<ItemId>* ids : {&isd.bi, &isd.ii, &isd.mi}) {
+    RefuseUnless(std::ranges::none_of(*ids, IsPlaceholder), "an unknown item");
+  }
 }
 
 }  // namespace

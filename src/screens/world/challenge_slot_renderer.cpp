@@ -117,7 +117,7 @@ void ChallengeSlotRenderer::DrawState() {
 }
 
 Sequence ChallengeSlotRenderer::ShowTimeLeft() {
-  co_await CountDown(txt_duration, challenge->end, TimeLeftInMinutes);
+  co_await CountDown(txt_duration, challenge->end, TimeLeftInMinutes, challenge->end - challenge->start);
   txt_duration->SetText(GetStringFUC("CHAL_ENDED"));
 }
 

@@ -40,6 +40,8 @@ bool GPG_CloudSaveSystem::Authenticated() { return services->games.IsAuthenticat
 
 bool GPG_CloudSaveSystem::IsSettled() { return gpCSS && gpCSS->settled; }
 
+bool GPG_CloudSaveSystem::CopyIsDamaged() { return Authenticated() && gpCSS && gpCSS->damaged && !gpCSS->settled; }
+
 void GPG_CloudSaveSystem::SaveToCloud() {
   if (!MayUpload()) return;
   Log(fmt::format("Saving progress to the cloud... filename: {}", m_saveName));
@@ -49,7 +51,8 @@ void GPG_CloudSaveSystem::SaveToCloud() {
 
 void GPG_CloudSaveSystem::LoadFromCloud() {
   Log("Loading game progress from the cloud");
-  settled = downloaded = readFailed = m_saving = false;
+  settled = downloaded = readFailed = late = m_saving = false;
+  readDeadline = GameControl::Now() + READ_WAIT;
   Open();
 }
 
@@ -75,6 +78,7 @@ void GPG_CloudSaveSystem::SavedGameOpened(SavedGameStatus status, const SavedGam
   }
   Log("SaveGameOpened game.LastModifiedTimestamp = " + ToIso8601(game.lastModified));
   GameControl::settings->lastCloudSaveTime = std::max(game.lastModified, GameControl::MinDate);
+  downloadedTime = game.lastModified;
   services->games.ReadSavedGame(game, [weak = weak_from_this()](auto readStatus, const auto& data) {
     if (const auto self = weak.lock()) self->SavedGameLoaded(readStatus, data);
   });
@@ -85,6 +89,11 @@ void GPG_CloudSaveSystem::SavedGameLoaded(SavedGameStatus status, const std::str
     Log("Error reading game: " + NameOf(status));
     readFailed = true;
     return;
+  }
+  if (WaitIsOver()) {
+    // The player has gone on with the local records, and the copy may be older than they are now.
+    Log("SaveGameLoaded after the wait; the copy is not compared");
+    return GiveUpReading();
   }
   Log("SaveGameLoaded, success=" + NameOf(status));
   downloaded = true;
@@ -100,13 +109,15 @@ void GPG_CloudSaveSystem::SavedGameWritten(SavedGameStatus status, const SavedGa
 }
 
 void GPG_CloudSaveSystem::ProcessCloudData() {
-  conflict = false;
+  conflict = damaged = false;
   if (downloadedData.empty()) {
     Log("ProcessCloudData No data saved to the cloud yet...");
     KeepLocalCopy();
     Log("ProcessCloudData saved to cloud local copy");
   } else if (const std::optional<CloudCopy> sg = CloudCopy::FromBytes(downloadedData)) {
     Compare(*sg);
+  } else {
+    damaged = true;
   }
   GameControl::LoadChallenges();
 }
@@ -115,7 +126,13 @@ void GPG_CloudSaveSystem::Compare(const CloudCopy& sg) {
   conflict = sg.Conflicts();
   LogCreatureCounts(ProgressSummary::Local(), sg.Summary());
   Log(fmt::format("conflict = {}", conflict));
-  if (!conflict) return LoadSavedGame(sg);
+  if (!conflict) {
+    // Every upload trails its save, so a copy from this device is older than records saved after it: a kill in
+    // between must not roll them back. Only a copy written after the last local save, elsewhere, is taken.
+    if (downloadedTime > GameControl::settings->localSaveTime) return LoadSavedGame(sg);
+    Log("The local records are newer than the cloud copy; keeping them");
+    return KeepLocalCopy();
+  }
   mcm->CloseModal();
   mcm->ShowModal<SaveGameConflictRenderer>(ScreenId::Save_Game_Conflict)->Init(sg);
 }
@@ -125,6 +142,21 @@ void GPG_CloudSaveSystem::LoadSavedGame(const CloudCopy& savedGameData) {
   settled = true;
   // Even under the title, or the figures would stand for creatures that are no longer the player's.
   mcm->Get<HomeRenderer>(ScreenId::Home)->ShowRecords();
+}
+
+bool GPG_CloudSaveSystem::WaitIsOver() const { return late || GameControl::Now() > readDeadline; }
+
+void GPG_CloudSaveSystem::GiveUpReading() {
+  late = true;
+  downloaded = false;
+  downloadedData.clear();
+}
+
+void GPG_CloudSaveSystem::ReplaceDamagedCopy() {
+  if (!damaged || settled) return;
+  Log("Replacing the damaged cloud copy with the local records");
+  damaged = false;
+  KeepLocalCopy();
 }
 
 void GPG_CloudSaveSystem::KeepLocalCopy() {

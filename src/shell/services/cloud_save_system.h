@@ -15,11 +15,15 @@ namespace fern {
 class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSystem> {
  public:
   static constexpr const char* m_saveName = "kt_save";
+  // A copy that has not been read by then is not compared.
+  static constexpr Seconds READ_WAIT{40};
 
   // For the uploads that the game asks for. Each sign-in reads through one of its own, GameControl::gpCSS.
   static GPG_CloudSaveSystem& Instance();
   static bool Authenticated();
   static bool IsSettled();
+  // The sign-in found a copy that cannot be read, and it blocks every upload until the player chooses to replace it.
+  static bool CopyIsDamaged();
 
   void SaveToCloud();
   void LoadFromCloud();
@@ -29,10 +33,18 @@ class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSys
   // The two ways to settle the sign-in.
   void LoadSavedGame(const CloudCopy& savedGameData);
   void KeepLocalCopy();
+  // The player's choice, never made for them: the damaged copy may still be rescued some other way.
+  void ReplaceDamagedCopy();
+  // The wait has run out: nothing is compared in this sign-in.
+  void GiveUpReading();
+  bool WaitIsOver() const;
 
   bool downloaded = false;
   bool readFailed = false;
+  // The wait for the copy ran out, and whatever comes now is dropped.
+  bool late = false;
   bool conflict = false;
+  bool damaged = false;
   bool settled = false;
 
  private:
@@ -44,6 +56,8 @@ class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSys
 
   bool m_saving = false;
   std::string downloadedData;
+  Instant downloadedTime = FIRST_INSTANT;  // When the copy was last written, by this device or another.
+  Instant readDeadline = LAST_INSTANT;
 };
 
 namespace GameControl {

@@ -21,7 +21,6 @@ constexpr int PAW_STEPS_PER_DOT = 25;
 constexpr int MOST_DOTS = 3;
 
 constexpr int POLLS_PER_SECOND = 15;
-constexpr int DOWNLOAD_SECONDS = 40;
 constexpr int SETTLE_SECONDS = 10;
 
 Sequence WaitUntil(bool (*done)(), int seconds) {
@@ -31,7 +30,7 @@ Sequence WaitUntil(bool (*done)(), int seconds) {
   }
 }
 
-bool IsDownloaded() { return gpCSS->downloaded; }
+bool IsDownloadedOrLate() { return gpCSS->downloaded || gpCSS->WaitIsOver(); }
 
 }  // namespace
 
@@ -93,13 +92,15 @@ void LoginManager::AuthenticateCompleted(bool success) {
 }
 
 void LoginManager::OnShow() {
-  if (!gpCSS || gpCSS->settled || refreshing_) return;
-  if (gpCSS->readFailed) gpCSS->LoadFromCloud();
+  if (!gpCSS || gpCSS->settled || gpCSS->late || refreshing_) return;
+  // The wait went on while the screen was away; only a copy that came within it is compared.
+  if (gpCSS->readFailed || (!gpCSS->downloaded && gpCSS->WaitIsOver())) return gpCSS->GiveUpReading();
   Start(WaitForLoadingFromCloud(true));
 }
 
 Sequence LoginManager::WaitForLoadingFromCloud(bool resumed) {
-  co_await WaitUntil(IsDownloaded, DOWNLOAD_SECONDS);
+  co_await WaitUntil(IsDownloadedOrLate, static_cast<int>(GPG_CloudSaveSystem::READ_WAIT.count()));
+  if (!gpCSS->downloaded) gpCSS->GiveUpReading();
   if (gpCSS->downloaded) {
     settings->gamesServiceActivated = true;
     GameControl::SaveSettings();

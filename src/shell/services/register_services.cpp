@@ -3,6 +3,7 @@
 #include "shell/services/login_manager.h"
 #include "shell/services/no_energy_renderer.h"
 #include "shell/services/rate_us.h"
+#include "shell/services/save_failed_notice.h"
 #include "shell/services/save_game_conflict_renderer.h"
 #include "shell/services/settings_renderer.h"
 #include "shell/services/updating_warning_renderer.h"
@@ -19,6 +20,9 @@ void RegisterServices() {
   FERN_REGISTER_COMPONENT(SaveGamePanelRenderer);
   FERN_REGISTER_COMPONENT(SaveGameConflictRenderer);
   RegisterScreen(ScreenId::Save_Game_Conflict, "shell/save_game_conflict");
+
+  FERN_REGISTER_COMPONENT(SaveFailedNotice);
+  FERN_REGISTER_COMPONENT(SaveFailedWatcher);
 
   FERN_REGISTER_COMPONENT(NoEnergyRenderer);
   RegisterScreen(ScreenId::No_Energy, "shell/no_energy");

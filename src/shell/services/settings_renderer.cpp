@@ -16,6 +16,11 @@ using GameControl::settings;
 
 constexpr float ROW_GAP = 20;
 
+// This runs every tick, and a still screen costs nothing only while nothing on it changes.
+void ShowOnlyIf(Node& node, bool shown) {
+  if (node.IsShownItself() != shown) node.SetShown(shown);
+}
+
 bool IsLanguage(int index) { return index >= 0 && index < Settings::LANGUAGES; }
 
 std::string VersionText() {
@@ -36,6 +41,9 @@ void SettingsRenderer::OnCreate() {
   OnClick("btn_no", &SettingsRenderer::LogoutConfirmNo);
   OnClick("btn_leaderboards", &SettingsRenderer::ShowLeaderboards);
   OnClick("btn_upload", &SettingsRenderer::UploadSaveGameToGP);
+  OnClick("btn_replace_cloud", &SettingsRenderer::ReplaceCloudCopy);
+  OnClick("btn_replace_yes", &SettingsRenderer::ReplaceConfirmYes);
+  OnClick("btn_replace_no", &SettingsRenderer::ReplaceConfirmNo);
   OnClick("btn_privacy", OpenPrivacyPolicy);
   OnClick("btn_terms", OpenTermsOfUse);
   OnClick("btn_email", &SettingsRenderer::SendEmail);
@@ -59,8 +67,19 @@ void SettingsRenderer::Reset() {
 // An upload ends in its own time, and the new date is how the player sees that it worked.
 void SettingsRenderer::UpdateCloudState() {
   txt_local_save_time->SetText("LOCAL " + DateAndTime(settings->localSaveTime));
-  txt_cloud_save_time->SetText("CLOUD " + DateAndTime(settings->lastCloudSaveTime));
+  const bool damaged = GPG_CloudSaveSystem::CopyIsDamaged();
+  txt_cloud_save_time->SetText(damaged ? GetStringFUC("CLOUD_DAMAGED")
+                                       : "CLOUD " + DateAndTime(settings->lastCloudSaveTime));
   btn_upload->interactable = GPG_CloudSaveSystem::IsSettled();
+  ShowOnlyIf(*btn_upload, !damaged);
+  ShowOnlyIf(*btn_replace_cloud, damaged);
+  if (!damaged) ShowOnlyIf(*pnl_confirm_replace, false);
+}
+
+void SettingsRenderer::ReplaceConfirmYes() {
+  pnl_confirm_replace->Hide();
+  if (GameControl::gpCSS) GameControl::gpCSS->ReplaceDamagedCopy();
+  UpdateCloudState();
 }
 
 void SettingsRenderer::UpdateButtons() {

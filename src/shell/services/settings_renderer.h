@@ -19,6 +19,9 @@ class SettingsRenderer : public Screen {
   void LogoutConfirmNo() { pnl_confirm_logout->Hide(); }
   void ShowLeaderboards();
   void UploadSaveGameToGP() { GameControl::SaveToCloud(); }
+  void ReplaceCloudCopy() { pnl_confirm_replace->Show(); }
+  void ReplaceConfirmYes();
+  void ReplaceConfirmNo() { pnl_confirm_replace->Hide(); }
   void SendEmail();
 
  private:
@@ -33,6 +36,7 @@ class SettingsRenderer : public Screen {
   Node* pnl_pages = Bind("pnl_pages");
   Node* btn_email = Bind("btn_email");
   Button* btn_upload = Bind("btn_upload");
+  Node* btn_replace_cloud = Bind("btn_replace_cloud");
   Node* pnl_gp_not = Bind("pnl_gp_not");
   Node* pnl_gp = Bind("pnl_gp");
   Label* txt_language = Bind("txt_language");
@@ -44,6 +48,7 @@ class SettingsRenderer : public Screen {
   Node* btn_next_language = Bind("btn_next_language");
   Sprite* btn_sound = Bind("btn_sound");
   Node* pnl_confirm_logout = Bind("pnl_confirm_logout");
+  Node* pnl_confirm_replace = Bind("pnl_confirm_replace");
 };
 
 }  // namespace fern

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/creature.h"
 #include "meta/game_control.h"
 #include "shell/languages_manager.h"
 
@@ -19,9 +20,20 @@ std::string TimeLeftInSeconds(Duration left) {
   return fmt::format("{}:{:02}", TimeLeftInMinutes(left), Whole<Seconds>(left) % 60);
 }
 
-Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format) {
+namespace {
+
+// Brings an end that the clock's going back has left too far off into reach, for good.
+Duration Left(Instant& end, Duration longest) {
+  const Instant now = GameControl::Now();
+  if (end - now > longest) end = now + longest;
+  return end - now;
+}
+
+}  // namespace
+
+Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format, Duration longest) {
   while (label) {
-    const Duration left = end - GameControl::Now();
+    const Duration left = Left(end, longest);
     label->SetText(format(left));
     if (left <= Duration::zero()) break;
     co_await Wait(1);
@@ -29,7 +41,7 @@ Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format) {
 }
 
 Sequence CountDownRest(Ref<Node> badge, Ref<Label> label, Instant end) {
-  while (end > GameControl::Now()) {
+  while (Left(end, CreatureCI::KO_REST) > Duration::zero()) {
     const int64_t seconds = Whole<Seconds>(end - GameControl::Now());
     label->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
     badge->Show();
