@@ -1,4 +1,7 @@
 #include "battle/match3_sim.h"
+
+#include <algorithm>
+
 #include "core/lists.h"
 #include "meta/game_control.h"
 #include "meta/jobs_log.h"
@@ -8,16 +11,13 @@ namespace {
 
 bool IsOnLastTask(const Job& job) { return job.nActiveTask == Count(job.tasks) - 1; }
 
+// The jobs log is written when the battle is settled, in one commit with the coins and experience that the win pays.
 void RecordWin(Job& job) {
   if (!job.jobInfo) return;
-  if (job.jobInfo->maxUnlockedLevel < job.level) {
-    job.jobInfo->maxUnlockedLevel = job.level;
-    GameControl::SaveJobsLog();
-  }
+  job.jobInfo->maxUnlockedLevel = std::max(job.jobInfo->maxUnlockedLevel, job.level);
   if (job.level == Game::MAX_JOB_LEVEL && job.jobInfo->maxScore < job.score) {
     job.jobInfo->maxScore = job.maxScore = job.score;
     job.record = true;
-    GameControl::SaveJobsLog();
   }
 }
 

@@ -100,6 +100,7 @@ BattleResult SettleBattle(Game& game) {
 
   BattleResult result = {.won = game.job->IsWon()};
   if (result.won) {
+    GameControl::SaveJobsLog();  // the difficulty won and the record, which the battle noted
     game.backpack.SaveToInventory();
     result.dailyReward = ResultOK(game);
     result.unlockedMissions = AdvancePath(*game.job);

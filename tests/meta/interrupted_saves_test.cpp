@@ -127,6 +127,22 @@ TEST_F(InterruptedSaves, ABattleIsSettledWhole) {
   });
 }
 
+// The battle notes the difficulty won and the record as it ends; they are written with what the win pays.
+TEST_F(InterruptedSaves, AWinIsRecordedWithItsPay) {
+  KillAtEveryChange([] {
+    Match3Sim& game = *Match3Sim::Start(JobFactory::GetJob(JobId::Forest_20, Game::MAX_JOB_LEVEL));
+    game.job->allTasksCompleted = true;
+    game.job->roundsLeft = 1;
+    game.job->score = 1'000'000;
+    game.job->coins = 4;
+    return [&game] {
+      game.CheckFinish();
+      ASSERT_TRUE(game.job->record);
+      SettleBattle(game);
+    };
+  });
+}
+
 TEST_F(InterruptedSaves, ACloudCopyIsTakenWhole) {
   Restart();
   const std::string copy = CloudCopy::ToBytes();
