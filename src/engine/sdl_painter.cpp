@@ -12,6 +12,25 @@ SdlPainter::SdlPainter(SDL_Window* window)
                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), blend_) != 0) standIn_ = std::make_unique<SoftPainter>();
+  keepsShownFrame_ = !standIn_ && KeepsShownFrame();
+}
+
+bool SdlPainter::KeepsShownFrame() {
+  // Too dark to see, and each unlike the last.
+  constexpr std::array<SDL_Color, 3> TRIALS{{{1, 0, 0, 255}, {0, 1, 0, 255}, {0, 0, 1, 255}}};
+  SDL_Renderer* renderer = renderer_.get();
+  for (const SDL_Color& colour : TRIALS) {
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    std::array<std::uint8_t, 4> seen{};
+    const SDL_Rect corner{0, 0, 1, 1};
+    if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, seen.data(), 4) != 0 || seen[0] != colour.r ||
+        seen[1] != colour.g || seen[2] != colour.b) {
+      return false;
+    }
+  }
+  return true;
 }
 
 SDL_Point SdlPainter::OutputSize() const {
@@ -28,9 +47,18 @@ void SdlPainter::Paint(const DrawList& list, const SDL_Rect& view) {
   if (standIn_) {
     SDL_RenderCopy(renderer, Upload(standIn_->Paint(list)).texture.get(), nullptr, nullptr);
   } else {
-    PaintQuads(list);
+    PaintQuads(list, {{0, 0}, {static_cast<float>(view.w), static_cast<float>(view.h)}});
   }
   SDL_RenderPresent(renderer);
+}
+
+bool SdlPainter::Repaint(const DrawList& list, const SDL_Rect& view, const std::vector<Rect>& areas) {
+  if (!keepsShownFrame_) return false;
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_RenderSetViewport(renderer, &view);
+  for (const Rect& area : areas) PaintQuads(list, area);
+  SDL_RenderPresent(renderer);
+  return true;
 }
 
 SdlPainter::Texture SdlPainter::Upload(const Image& image) const {
@@ -43,19 +71,26 @@ SdlPainter::Texture SdlPainter::Upload(const Image& image) const {
   return stored;
 }
 
-void SdlPainter::PaintQuads(const DrawList& list) {
-  textures_.Prepare(list, [this](const Image& image) { return Upload(image); });
-  Rect clip;
-  for (const Quad& quad : list.quads()) {
-    if (quad.clip != clip) {
-      clip = quad.clip;
-      const SDL_Rect area{static_cast<int>(clip.min.x), static_cast<int>(clip.min.y), static_cast<int>(clip.Size().x),
+void SdlPainter::PaintQuads(const DrawList& list, const Rect& area) {
+  SDL_Renderer* renderer = renderer_.get();
+  const auto setClip = [renderer](const Rect& clip) {
+    const SDL_Rect pixels{static_cast<int>(clip.min.x), static_cast<int>(clip.min.y), static_cast<int>(clip.Size().x),
                           static_cast<int>(clip.Size().y)};
-      SDL_RenderSetClipRect(renderer_.get(), &area);
-    }
-    if (!clip.Empty()) PaintQuad(quad);
+    SDL_RenderSetClipRect(renderer, &pixels);
+  };
+  textures_.Prepare(list, [this](const Image& image) { return Upload(image); });
+  // Beneath a repainted area lies the last frame, which must not show through.
+  setClip(area);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer, nullptr);
+  Rect clip = area;
+  for (const Quad& quad : list.quads()) {
+    const Rect wanted = quad.clip.Intersection(area);
+    if (wanted.Empty() || quad.map.Bounds(WHOLE_IMAGE).Intersection(wanted).Empty()) continue;
+    if (wanted != clip) setClip(clip = wanted);
+    PaintQuad(quad);
   }
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void SdlPainter::PaintQuad(const Quad& quad) {
