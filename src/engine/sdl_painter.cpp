@@ -16,8 +16,9 @@ SdlPainter::SdlPainter(SDL_Window* window)
 }
 
 bool SdlPainter::KeepsShownFrame() {
-  // Too dark to see, and each unlike the last.
-  constexpr std::array<SDL_Color, 3> TRIALS{{{1, 0, 0, 255}, {0, 1, 0, 255}, {0, 0, 1, 255}}};
+  // Too dark to see. A buffer that takes turns with another comes back black, as it was made, and each present may
+  // wait for the display: one trial will do.
+  constexpr std::array<SDL_Color, 1> TRIALS{{{1, 0, 0, 255}}};
   SDL_Renderer* renderer = renderer_.get();
   for (const SDL_Color& colour : TRIALS) {
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
