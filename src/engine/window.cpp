@@ -123,7 +123,6 @@ bool Window::Draw(Stage& stage) {
   const Rect whole{{0, 0}, {static_cast<float>(view.w), static_cast<float>(view.h)}};
   const std::vector<Rect> changed =
       display_->painted ? ChangedAreas(*display_->painted, quads, whole) : std::vector<Rect>{};
-  if (getenv("FERN_DEBUG_AREA")) { for (auto& a : changed) fprintf(stderr, "[%g %g %g %g] ", a.min.x, a.min.y, a.Size().x, a.Size().y); fprintf(stderr, "\n"); }
   const bool shownBefore = display_->painted.has_value();
   display_->painted = quads;
   // Quads may differ in nothing that shows, such as the clip of one that lies well inside it.
