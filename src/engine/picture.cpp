@@ -1,5 +1,7 @@
 #include "engine/picture.h"
 
+#include <zstd.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -42,13 +44,26 @@ std::optional<Vec2> ReadSize(const std::string& file) {
   return {};
 }
 
+// The pixels at half size, which the bake leaves beside a large picture.
+std::optional<Image> ReadHalf(const std::string& file, Vec2 fullSize) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  const std::string squeezed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Image half((static_cast<int>(fullSize.x) + 1) / 2, (static_cast<int>(fullSize.y) + 1) / 2);
+  const std::size_t bytes = half.pixels.size() * sizeof(Pixel);
+  if (ZSTD_getFrameContentSize(squeezed.data(), squeezed.size()) != bytes ||
+      ZSTD_decompress(half.pixels.data(), bytes, squeezed.data(), squeezed.size()) != bytes) {
+    return {};
+  }
+  return half;
+}
+
 }  // namespace
 
 Image Picture::Pixels(int level) const {
-  const std::string half = stem_ + ".half" + extension_;
-  const bool fromHalf = level > 0 && std::filesystem::exists(half);
-  Image image = Image::Load(fromHalf ? half : stem_ + extension_);
-  for (int i = fromHalf ? 1 : 0; i < level; ++i) image = image.Halved();
+  std::optional<Image> half = level > 0 ? ReadHalf(stem_ + ".half.zst", size) : std::nullopt;
+  Image image = half ? std::move(*half) : Image::Load(stem_ + extension_);
+  for (int i = half ? 1 : 0; i < level; ++i) image = image.Halved();
   return image;
 }
 

@@ -11,7 +11,7 @@
 namespace fern {
 
 // A picture file, WebP or PNG. Only its size is read before it is drawn. A large one may have a copy of half its size
-// beside it, NAME.half.webp, which is read in its place for the smaller sizes.
+// beside it, NAME.half.zst, which is read in its place for the smaller sizes.
 class Picture : public ImageSource {
  public:
   Picture(std::string path, std::string stem, std::string extension, Vec2 size)

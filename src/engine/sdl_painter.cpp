@@ -1,6 +1,7 @@
 #include "engine/sdl_painter.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace fern {
@@ -12,26 +13,14 @@ SdlPainter::SdlPainter(SDL_Window* window)
                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), blend_) != 0) standIn_ = std::make_unique<SoftPainter>();
-  keepsShownFrame_ = !standIn_ && KeepsShownFrame();
+  if (standIn_) keepsShownFrame_ = false;
 }
 
-bool SdlPainter::KeepsShownFrame() {
-  // Too dark to see. A buffer that takes turns with another comes back black, as it was made, and each present may
-  // wait for the display: one trial will do.
-  constexpr std::array<SDL_Color, 1> TRIALS{{{1, 0, 0, 255}}};
-  SDL_Renderer* renderer = renderer_.get();
-  for (const SDL_Color& colour : TRIALS) {
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    std::array<std::uint8_t, 4> seen{};
-    const SDL_Rect corner{0, 0, 1, 1};
-    if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, seen.data(), 4) != 0 || seen[0] != colour.r ||
-        seen[1] != colour.g || seen[2] != colour.b) {
-      return false;
-    }
-  }
-  return true;
+std::optional<SDL_Color> SdlPainter::ColourAt(int x, int y) const {
+  std::array<std::uint8_t, 4> seen{};
+  const SDL_Rect pixel{x, y, 1, 1};
+  if (SDL_RenderReadPixels(renderer_.get(), &pixel, SDL_PIXELFORMAT_RGBA32, seen.data(), 4) != 0) return {};
+  return SDL_Color{seen[0], seen[1], seen[2], seen[3]};
 }
 
 SDL_Point SdlPainter::OutputSize() const {
@@ -50,11 +39,22 @@ void SdlPainter::Paint(const DrawList& list, const SDL_Rect& view) {
   } else {
     PaintQuads(list, {{0, 0}, {static_cast<float>(view.w), static_cast<float>(view.h)}});
   }
+  if (keepsShownFrame_) {
+    SDL_RenderPresent(renderer);
+    return;
+  }
+  // The first frame tells: a buffer that takes turns with another comes back as it was made, black, and one shown
+  // for the first time has never been painted. A frame black in the middle leaves the question open.
+  const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  const std::optional<SDL_Color> painted = ColourAt(view.w / 2, view.h / 2);
   SDL_RenderPresent(renderer);
+  if (!painted || same(*painted, {0, 0, 0, 255})) return;
+  const std::optional<SDL_Color> kept = ColourAt(view.w / 2, view.h / 2);
+  keepsShownFrame_ = kept && same(*painted, *kept);
 }
 
 bool SdlPainter::Repaint(const DrawList& list, const SDL_Rect& view, const std::vector<Rect>& areas) {
-  if (!keepsShownFrame_) return false;
+  if (keepsShownFrame_ != true) return false;
   SDL_Renderer* renderer = renderer_.get();
   SDL_RenderSetViewport(renderer, &view);
   for (const Rect& area : areas) PaintQuads(list, area);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/image_cache.h"
 #include "engine/sdl_pointer.h"
 #include "engine/soft_painter.h"
@@ -24,9 +26,7 @@ class SdlPainter {
   };
 
   Texture Upload(const Image& image) const;
-  // Whether what was last shown stays in the buffer that is painted next. With a processor doing the graphics
-  // card's work it commonly does, and then a frame may be mended where it changed instead of painted whole.
-  bool KeepsShownFrame();
+  std::optional<SDL_Color> ColourAt(int x, int y) const;
   void PaintQuads(const DrawList& list, const Rect& area);
   void PaintQuad(const Quad& quad);
 
@@ -34,7 +34,10 @@ class SdlPainter {
   SDL_BlendMode blend_;
   std::unique_ptr<SoftPainter> standIn_;
   ImageCache<Texture> textures_;
-  bool keepsShownFrame_ = false;
+  // Whether what was last shown stays in the buffer that is painted next, once a frame has told. With a processor
+  // doing the graphics card's work it commonly does, and then a frame may be mended where it changed instead of
+  // painted whole.
+  std::optional<bool> keepsShownFrame_;
 };
 
 }  // namespace fern

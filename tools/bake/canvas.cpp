@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 #include <webp/decode.h>
 #include <webp/encode.h>
+#include <zstd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -141,6 +142,28 @@ Canvas Canvas::Halved() const {
   cairo_pattern_set_extend(cairo_get_source(half.Pen()), CAIRO_EXTEND_PAD);
   cairo_paint(half.Pen());
   return half;
+}
+
+void Canvas::WriteSqueezed(const std::filesystem::path& file) const {
+  constexpr int SQUEEZE = 19;  // Slow to bake, and no slower to open than the lightest.
+  cairo_surface_t* surface = surface_.get();
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface) / 4;
+  const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (const int shift : {16, 8, 0, 24}) bytes += static_cast<char>(pixels[y * stride + x] >> shift);
+    }
+  }
+  std::string squeezed(ZSTD_compressBound(bytes.size()), '\0');
+  const size_t size = ZSTD_compress(squeezed.data(), squeezed.size(), bytes.data(), bytes.size(), SQUEEZE);
+  if (ZSTD_isError(size)) throw std::runtime_error("cannot squeeze " + file.string());
+  squeezed.resize(size);
+  Replace(file, squeezed);
 }
 
 }  // namespace fern::bake

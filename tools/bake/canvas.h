@@ -25,6 +25,9 @@ class Canvas {
   void WriteWebp(const std::filesystem::path& file, bool lossless) const;
   // The same at half the size.
   Canvas Halved() const;
+  // Nothing but the pixels, red, green, blue and alpha bytes with the colours multiplied by alpha, squeezed with
+  // Zstandard: much larger than WebP, but ready in a tenth of the time.
+  void WriteSqueezed(const std::filesystem::path& file) const;
 
  private:
   Surface surface_;

@@ -37,10 +37,10 @@ void WriteLedger(const Ledger& ledger, const fs::path& folder) {
 size_t HashOf(const Picture& picture) { return std::hash<std::string>()(picture.svg); }
 
 // Decoding a backdrop would hold up the opening of its screen, and most windows show it at half size or less.
-// So a large picture also gets a copy of that size.
+// So a large picture also gets a copy of that size which is quick to read.
 constexpr int LARGE_AREA = 600 * 600;
 
-fs::path HalfFileOf(const std::string& path, const fs::path& folder) { return folder / (path + ".half.webp"); }
+fs::path HalfFileOf(const std::string& path, const fs::path& folder) { return folder / (path + ".half.zst"); }
 
 // The pieces of the widgets are small, sharp and stretched: lossy, their edges would show it.
 bool KeepsEveryPixel(const Picture& picture) { return picture.path.starts_with("ui/"); }
@@ -61,9 +61,10 @@ void Render(const Picture& picture, const fs::path& folder) try {
   // What an older bake left.
   fs::remove(folder / (picture.path + ".png"));
   fs::remove(folder / (picture.path + ".half"));
+  fs::remove(folder / (picture.path + ".half.webp"));
   fs::remove(HalfFileOf(picture.path, folder));
   if (picture.width * picture.height >= LARGE_AREA) {
-    canvas.Halved().WriteWebp(HalfFileOf(picture.path, folder), KeepsEveryPixel(picture));
+    canvas.Halved().WriteSqueezed(HalfFileOf(picture.path, folder));
   }
   canvas.WriteWebp(FileOf(picture.path, folder), KeepsEveryPixel(picture));
 } catch (const std::exception& error) {
