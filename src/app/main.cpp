@@ -26,7 +26,7 @@ void Play(const std::string& dataDir, std::optional<PixelSize> size) {
 
   // The game loads while the graphics driver does.
   auto loading = std::async(std::launch::async, [&host] { return std::make_unique<Application>(host); });
-  window.Show(BAKED_FOLDER + "/ui/program_icon.png");
+  window.Show(BAKED_FOLDER + "/ui/program_icon.webp");
   const std::unique_ptr<Application> game = loading.get();
 
   FramePacer pacer(std::chrono::steady_clock::now());

@@ -55,4 +55,8 @@ class DrawList {
   bool moving_ = false;
 };
 
+// Where, in pixels within `whole`, a frame of `after` may look different from one of `before`: a few rectangles, none
+// when it looks the same.
+std::vector<Rect> ChangedAreas(const std::vector<Quad>& before, const std::vector<Quad>& after, const Rect& whole);
+
 }  // namespace fern

@@ -18,6 +18,9 @@ constexpr float MAX_PIXELS_PER_UNIT = 4;
 constexpr float MAX_STRETCH = 1.4f;
 // Units by which the letters may stand out of their button's box: its picture's shadow and rim.
 constexpr float BUTTON_OVERFLOW = 2;
+// A size that has held this long is drawn sharp again. What grows and shrinks in steps, as a pulse does, is not
+// drawn afresh, and painted again, between them.
+constexpr int FRAMES_TO_SHARPEN = 15;
 
 bool Near(float a, float b, float factor = 1.001f) { return a <= b * factor && b <= a * factor; }
 
@@ -107,8 +110,9 @@ bool Label::WithinButton() const {
 
 void Label::UpdateImage(float pixelsPerUnit, bool moving) {
   const TextInk ink{{color.r, color.g, color.b, 255}, outlineColor, outline, shadow};
-  const bool resizing = moving && !Near(pixelsPerUnit, lastPixelsPerUnit_);
+  heldFrames_ = Near(pixelsPerUnit, lastPixelsPerUnit_) ? std::min(heldFrames_ + 1, FRAMES_TO_SHARPEN) : 0;
   lastPixelsPerUnit_ = pixelsPerUnit;
+  const bool resizing = moving && heldFrames_ < FRAMES_TO_SHARPEN;
   if (image_ && image_->ink == ink) {
     if (Near(image_->pixelsPerUnit, pixelsPerUnit)) return;
     if (resizing && Near(image_->pixelsPerUnit, pixelsPerUnit, MAX_STRETCH)) return;

@@ -61,6 +61,7 @@ class Label : public Node {
   bool fitChecked_ = false;
   std::unique_ptr<TextImage> image_;
   float lastPixelsPerUnit_ = 0;
+  int heldFrames_ = 0;  // Frames drawn at the last size.
 };
 
 }  // namespace fern

@@ -10,10 +10,12 @@
 
 namespace fern {
 
-// A picture file. Only its size is read before it is drawn.
+// A picture file, WebP or PNG. Only its size is read before it is drawn. A large one may have a copy of half its size
+// beside it, NAME.half.zst, which is read in its place for the smaller sizes.
 class Picture : public ImageSource {
  public:
-  Picture(std::string path, std::string stem, Vec2 size) : path(std::move(path)), size(size), stem_(std::move(stem)) {}
+  Picture(std::string path, std::string stem, std::string extension, Vec2 size)
+      : path(std::move(path)), size(size), stem_(std::move(stem)), extension_(std::move(extension)) {}
 
   const std::string path;
   const Vec2 size;
@@ -22,6 +24,7 @@ class Picture : public ImageSource {
 
  private:
   std::string stem_;  // The file, without its extension.
+  std::string extension_;
 };
 
 // The picture at a resource path ("ui/window"), or null. GetPicture also reports a missing one as a problem; an empty

@@ -1,6 +1,7 @@
 #include "engine/sdl_painter.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace fern {
@@ -12,6 +13,14 @@ SdlPainter::SdlPainter(SDL_Window* window)
                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), blend_) != 0) standIn_ = std::make_unique<SoftPainter>();
+  if (standIn_) keepsShownFrame_ = false;
+}
+
+std::optional<SDL_Color> SdlPainter::ColourAt(int x, int y) const {
+  std::array<std::uint8_t, 4> seen{};
+  const SDL_Rect pixel{x, y, 1, 1};
+  if (SDL_RenderReadPixels(renderer_.get(), &pixel, SDL_PIXELFORMAT_RGBA32, seen.data(), 4) != 0) return {};
+  return SDL_Color{seen[0], seen[1], seen[2], seen[3]};
 }
 
 SDL_Point SdlPainter::OutputSize() const {
@@ -28,9 +37,29 @@ void SdlPainter::Paint(const DrawList& list, const SDL_Rect& view) {
   if (standIn_) {
     SDL_RenderCopy(renderer, Upload(standIn_->Paint(list)).texture.get(), nullptr, nullptr);
   } else {
-    PaintQuads(list);
+    PaintQuads(list, {{0, 0}, {static_cast<float>(view.w), static_cast<float>(view.h)}});
   }
+  if (keepsShownFrame_) {
+    SDL_RenderPresent(renderer);
+    return;
+  }
+  // The first frame tells: a buffer that takes turns with another comes back as it was made, black, and one shown
+  // for the first time has never been painted. A frame black in the middle leaves the question open.
+  const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  const std::optional<SDL_Color> painted = ColourAt(view.w / 2, view.h / 2);
   SDL_RenderPresent(renderer);
+  if (!painted || same(*painted, {0, 0, 0, 255})) return;
+  const std::optional<SDL_Color> kept = ColourAt(view.w / 2, view.h / 2);
+  keepsShownFrame_ = kept && same(*painted, *kept);
+}
+
+bool SdlPainter::Repaint(const DrawList& list, const SDL_Rect& view, const std::vector<Rect>& areas) {
+  if (keepsShownFrame_ != true) return false;
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_RenderSetViewport(renderer, &view);
+  for (const Rect& area : areas) PaintQuads(list, area);
+  SDL_RenderPresent(renderer);
+  return true;
 }
 
 SdlPainter::Texture SdlPainter::Upload(const Image& image) const {
@@ -43,19 +72,26 @@ SdlPainter::Texture SdlPainter::Upload(const Image& image) const {
   return stored;
 }
 
-void SdlPainter::PaintQuads(const DrawList& list) {
-  textures_.Prepare(list, [this](const Image& image) { return Upload(image); });
-  Rect clip;
-  for (const Quad& quad : list.quads()) {
-    if (quad.clip != clip) {
-      clip = quad.clip;
-      const SDL_Rect area{static_cast<int>(clip.min.x), static_cast<int>(clip.min.y), static_cast<int>(clip.Size().x),
+void SdlPainter::PaintQuads(const DrawList& list, const Rect& area) {
+  SDL_Renderer* renderer = renderer_.get();
+  const auto setClip = [renderer](const Rect& clip) {
+    const SDL_Rect pixels{static_cast<int>(clip.min.x), static_cast<int>(clip.min.y), static_cast<int>(clip.Size().x),
                           static_cast<int>(clip.Size().y)};
-      SDL_RenderSetClipRect(renderer_.get(), &area);
-    }
-    if (!clip.Empty()) PaintQuad(quad);
+    SDL_RenderSetClipRect(renderer, &pixels);
+  };
+  textures_.Prepare(list, [this](const Image& image) { return Upload(image); });
+  // Beneath a repainted area lies the last frame, which must not show through.
+  setClip(area);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer, nullptr);
+  Rect clip = area;
+  for (const Quad& quad : list.quads()) {
+    const Rect wanted = quad.clip.Intersection(area);
+    if (wanted.Empty() || quad.map.Bounds(WHOLE_IMAGE).Intersection(wanted).Empty()) continue;
+    if (wanted != clip) setClip(clip = wanted);
+    PaintQuad(quad);
   }
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void SdlPainter::PaintQuad(const Quad& quad) {

@@ -92,7 +92,9 @@ bool Window::DeliverEvents(Stage& stage) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: return false;
-      case SDL_WINDOWEVENT: display_->painted.reset(); break;
+      case SDL_WINDOWEVENT:
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: display_->painted.reset(); break;
       case SDL_MOUSEMOTION: input.Move(toWorld(event.motion.x, event.motion.y)); break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) input.Press(toWorld(event.button.x, event.button.y));
@@ -116,9 +118,18 @@ bool Window::Draw(Stage& stage) {
   const SDL_Point output = display_->painter->OutputSize();
   const SDL_Rect view = Letterbox(output.x, output.y, stage);
   stage.Draw(display_->list, view.w, view.h, true);
-  if (display_->painted == display_->list.quads()) return false;
-  display_->painted = display_->list.quads();
-  display_->painter->Paint(display_->list, view);
+  const std::vector<Quad>& quads = display_->list.quads();
+  if (display_->painted == quads) return false;
+  const Rect whole{{0, 0}, {static_cast<float>(view.w), static_cast<float>(view.h)}};
+  const std::vector<Rect> changed =
+      display_->painted ? ChangedAreas(*display_->painted, quads, whole) : std::vector<Rect>{};
+  const bool shownBefore = display_->painted.has_value();
+  display_->painted = quads;
+  // Quads may differ in nothing that shows, such as the clip of one that lies well inside it.
+  if (shownBefore && changed.empty()) return false;
+  if (!shownBefore || !display_->painter->Repaint(display_->list, view, changed)) {
+    display_->painter->Paint(display_->list, view);
+  }
   return true;
 }
 

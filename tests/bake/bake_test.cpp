@@ -88,12 +88,21 @@ TEST(Parts, MistakesSayWhatAndWhere) {
   }
 }
 
+// The baked files are lossy: each channel comes within a few steps of what was drawn.
+MATCHER_P(Near, argb, "") {
+  constexpr int STEPS = 12;
+  for (const int shift : {0, 8, 16, 24}) {
+    if (std::abs(static_cast<int>(arg >> shift & 0xff) - static_cast<int>(argb >> shift & 0xff)) > STEPS) return false;
+  }
+  return true;
+}
+
 class Baking : public testing::Test {
  protected:
   ~Baking() override { fs::remove_all(folder); }
 
   uint32_t Pixel(const std::string& path, int x, int y) const {
-    const Surface image = ReadPng(FileOf(path, folder));
+    const Surface image = ReadPicture(FileOf(path, folder));
     uint32_t argb = 0;
     std::memcpy(&argb,
                 cairo_image_surface_get_data(image.get()) + y * cairo_image_surface_get_stride(image.get()) + 4 * x, 4);
@@ -108,9 +117,9 @@ TEST_F(Baking, ShadeStaysAtTheLowerRightHoweverAShapeIsTurned) {
     Bake(PicturesOf("<picture path='p' size='100 100'><shape at='50 50' rect='-40 -40 80 80' fill='@red' light='0' " +
                     placement + "/></picture>"),
          folder, Others::Remove);
-    EXPECT_EQ(Pixel("p", 8, 50), 0xff000000) << placement;
-    EXPECT_EQ(Pixel("p", 12, 50), 0xffff0000) << placement;
-    EXPECT_EQ(Pixel("p", 50, 12), 0xffff0000) << placement;
+    EXPECT_THAT(Pixel("p", 8, 50), Near(0xff000000)) << placement;
+    EXPECT_THAT(Pixel("p", 12, 50), Near(0xffff0000)) << placement;
+    EXPECT_THAT(Pixel("p", 50, 12), Near(0xffff0000)) << placement;
     EXPECT_LT(Pixel("p", 87, 50), 0xfff00000) << placement;
     EXPECT_LT(Pixel("p", 50, 87), 0xfff00000) << placement;
   }
@@ -125,7 +134,7 @@ TEST_F(Baking, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_EQ(Bake(PicturesOf(plain + dot("@red")), folder, Others::Remove), 2u);
   EXPECT_EQ(Bake(PicturesOf(plain + dot("@red")), folder, Others::Remove), 0u);
   EXPECT_EQ(Bake(PicturesOf(plain + dot("@blue")), folder, Others::Remove), 1u);
-  EXPECT_EQ(Pixel("dot", 0, 0), 0xff0000ff);
+  EXPECT_THAT(Pixel("dot", 0, 0), Near(0xff0000ff));
 
   fs::remove(FileOf("dot", folder));
   EXPECT_EQ(Bake(PicturesOf(dot("@blue")), folder, Others::Keep), 1u);

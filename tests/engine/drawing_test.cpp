@@ -97,5 +97,46 @@ TEST_F(Drawing, LargePicturesNoLongerDrawnAreLetGo) {
   EXPECT_FALSE(copies.back().expired());
 }
 
+TEST_F(Drawing, PartsLieOnWholePixelsSoThatACreepingOneLeavesTheFrameAsItWas) {
+  Node* sprite = Show(R"(<sprite picture="flag"/>)");
+  const auto quads = [&] {
+    DrawList list;
+    stage->Draw(list, 288, 512, false);
+    return list.quads();
+  };
+  const std::vector<Quad> before = quads();
+  sprite->position.x += 0.5f;  // An eighth of a pixel.
+  EXPECT_EQ(quads(), before);
+  sprite->position.x += 4;
+  const std::vector<Quad> after = quads();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].map.origin.x, before[0].map.origin.x + 1);
+  EXPECT_EQ(after[0].map.xAxis, before[0].map.xAxis);
+}
+
+// Of two frames, only where they differ is painted again; a change of order paints everything.
+TEST_F(Drawing, OnlyWhatChangedIsPaintedAgain) {
+  const Rect whole{{0, 0}, {288, 512}};
+  const auto quad = [](float x, float y, std::uint64_t id = 1) {
+    return Quad{{{x, y}, {10, 0}, {0, 10}}, nullptr, id, 0, WHOLE_IMAGE, {255, 255, 255, 255},
+                {{0, 0}, {288, 512}},       {}};
+  };
+  const Quad back{{{0, 0}, {288, 0}, {0, 512}}, nullptr, 9, 0, WHOLE_IMAGE, {0, 0, 0, 255}, {{0, 0}, {288, 512}}, {}};
+  const std::tuple<std::string, std::vector<Quad>, std::vector<Quad>, std::vector<Rect>> cases[] = {
+      {"the same", {back, quad(10, 10)}, {back, quad(10, 10)}, {}},
+      {"one moved", {back, quad(10, 10)}, {back, quad(12, 10)}, {{{9, 9}, {23, 21}}}},
+      {"one leapt", {back, quad(10, 10)}, {back, quad(30, 10)}, {{{9, 9}, {21, 21}}, {{29, 9}, {41, 21}}}},
+      {"far apart",
+       {back, quad(10, 10), quad(200, 400)},
+       {back, quad(12, 10), quad(200, 402)},
+       {{{9, 9}, {23, 21}}, {{199, 399}, {211, 413}}}},
+      {"one gone", {back, quad(10, 10), quad(50, 50, 2)}, {back, quad(10, 10)}, {{{49, 49}, {61, 61}}}},
+      {"at the edge", {back, quad(-5, 10)}, {back}, {{{0, 9}, {6, 21}}}},
+      {"turned over", {quad(10, 10), quad(12, 12, 2)}, {quad(12, 12, 2), quad(10, 10)}, {whole}}};
+  for (const auto& [name, before, after, expected] : cases) {
+    EXPECT_EQ(ChangedAreas(before, after, whole), expected) << name;
+  }
+}
+
 }  // namespace
 }  // namespace fern

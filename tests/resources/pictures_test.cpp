@@ -29,7 +29,7 @@ const std::string ICONS = "atlas/iconsAtlas/";
 
 class Pictures : public FreshGame {
  protected:
-  static std::string FileOf(const std::string& path) { return FERN_BAKED_DIR "/" + path + ".png"; }
+  static std::string FileOf(const std::string& path) { return FERN_BAKED_DIR "/" + path + ".webp"; }
 
   static std::string ContentOf(const std::string& path) {
     std::ostringstream bytes;

@@ -10,7 +10,8 @@ namespace fern::bake {
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-Surface ReadPng(const std::filesystem::path& file);
+// A baked picture, or a PNG file.
+Surface ReadPicture(const std::filesystem::path& file);
 
 // A transparent image to draw on.
 class Canvas {
@@ -20,8 +21,13 @@ class Canvas {
   cairo_t* Pen() const { return pen_.get(); }
   void DrawSvg(const std::string& svg);
   void WritePng(const std::filesystem::path& file) const;
-  // Nothing but the pixels: red, green, blue and alpha bytes, the colours multiplied by alpha.
-  void WriteRaw(const std::filesystem::path& file) const;
+  // A WebP file. Lossy, it is a fifth of the size of a PNG file and looks the same, but for crisp small pieces.
+  void WriteWebp(const std::filesystem::path& file, bool lossless) const;
+  // The same at half the size.
+  Canvas Halved() const;
+  // Nothing but the pixels, red, green, blue and alpha bytes with the colours multiplied by alpha, squeezed with
+  // Zstandard: much larger than WebP, but ready in a tenth of the time.
+  void WriteSqueezed(const std::filesystem::path& file) const;
 
  private:
   Surface surface_;

@@ -36,22 +36,14 @@ void WriteLedger(const Ledger& ledger, const fs::path& folder) {
 
 size_t HashOf(const Picture& picture) { return std::hash<std::string>()(picture.svg); }
 
-// Decoding a backdrop's PNG would hold up the opening of its screen, and most windows show it at half size or less.
-// So a large picture also gets a copy of that size which needs no decoding.
+// Decoding a backdrop would hold up the opening of its screen, and most windows show it at half size or less.
+// So a large picture also gets a copy of that size which is quick to read.
 constexpr int LARGE_AREA = 600 * 600;
 
-fs::path HalfFileOf(const std::string& path, const fs::path& folder) { return folder / (path + ".half"); }
+fs::path HalfFileOf(const std::string& path, const fs::path& folder) { return folder / (path + ".half.zst"); }
 
-void WriteHalf(const Picture& picture, const fs::path& folder) {
-  const fs::path file = HalfFileOf(picture.path, folder);
-  if (picture.width * picture.height < LARGE_AREA || fs::exists(file)) return;
-  Canvas half((picture.width + 1) / 2, (picture.height + 1) / 2);
-  cairo_scale(half.Pen(), 0.5, 0.5);
-  cairo_set_source_surface(half.Pen(), ReadPng(FileOf(picture.path, folder)).get(), 0, 0);
-  cairo_pattern_set_extend(cairo_get_source(half.Pen()), CAIRO_EXTEND_PAD);
-  cairo_paint(half.Pen());
-  half.WriteRaw(file);
-}
+// The pieces of the widgets are small, sharp and stretched: lossy, their edges would show it.
+bool KeepsEveryPixel(const Picture& picture) { return picture.path.starts_with("ui/"); }
 
 void RemoveOthers(Ledger& ledger, const std::vector<Picture>& pictures, const fs::path& folder) {
   Ledger others = ledger;
@@ -66,8 +58,15 @@ void RemoveOthers(Ledger& ledger, const std::vector<Picture>& pictures, const fs
 void Render(const Picture& picture, const fs::path& folder) try {
   Canvas canvas(picture.width, picture.height);
   canvas.DrawSvg(picture.svg);
+  // What an older bake left.
+  fs::remove(folder / (picture.path + ".png"));
+  fs::remove(folder / (picture.path + ".half"));
+  fs::remove(folder / (picture.path + ".half.webp"));
   fs::remove(HalfFileOf(picture.path, folder));
-  canvas.WritePng(FileOf(picture.path, folder));
+  if (picture.width * picture.height >= LARGE_AREA) {
+    canvas.Halved().WriteSqueezed(HalfFileOf(picture.path, folder));
+  }
+  canvas.WriteWebp(FileOf(picture.path, folder), KeepsEveryPixel(picture));
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("{} of {}: {}", picture.path, picture.source, error.what()));
 }
@@ -100,7 +99,7 @@ std::vector<Picture> CollectPictures(const Library& library, const std::vector<s
   return pictures;
 }
 
-fs::path FileOf(const std::string& path, const fs::path& folder) { return folder / (path + ".png"); }
+fs::path FileOf(const std::string& path, const fs::path& folder) { return folder / (path + ".webp"); }
 
 size_t Bake(const std::vector<Picture>& pictures, const fs::path& folder, Others others) {
   Ledger ledger = ReadLedger(folder);
@@ -118,7 +117,6 @@ size_t Bake(const std::vector<Picture>& pictures, const fs::path& folder, Others
   std::ranges::stable_sort(due, std::greater(),
                            [](const Picture* picture) { return picture->width * picture->height; });
   InParallel(due.size(), [&](size_t i) { Render(*due[i], folder); });
-  InParallel(pictures.size(), [&](size_t i) { WriteHalf(pictures[i], folder); });
   for (const Picture* picture : due) ledger[picture->path] = HashOf(*picture);
   WriteLedger(ledger, folder);
   return due.size();

@@ -58,7 +58,7 @@ void DrawCell(cairo_t* pen, const Picture& picture, const fs::path& baked, doubl
   cairo_rectangle(pen, 0, 0, picture.width, picture.height);
   cairo_fill(pen);
   for (const auto& layer : picture.onSheet) {
-    cairo_set_source_surface(pen, ReadPng(FileOf(layer, baked)).get(), 0, 0);
+    cairo_set_source_surface(pen, ReadPicture(FileOf(layer, baked)).get(), 0, 0);
     cairo_paint(pen);
   }
 }

@@ -3,16 +3,20 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <thread>
 
+#include "app/frame_pacer.h"
 #include "catalogue/levels/job_factory.h"
 #include "core/log.h"
 #include "engine/draw_list.h"
 #include "playtest/finish_battle.h"
+#include "playtest/short_cuts.h"
 #include "playtest/tour.h"
 #include "shell/world_screens.h"
 
@@ -170,6 +174,72 @@ void Opening(benchmark::State& state) {
   }
 }
 BENCHMARK(Opening)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The processor time of the whole program so far, all its threads (the graphics driver's too), in seconds.
+double ProcessSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs the game as its own loop does, in real time, and counts the frames painted.
+int RunFor(Driver& game, Window& window, std::chrono::seconds span) {
+  const auto end = std::chrono::steady_clock::now() + span;
+  FramePacer pacer(std::chrono::steady_clock::now());
+  int painted = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    for (int due = pacer.TicksDue(std::chrono::steady_clock::now()); due > 0; --due) game.Tick();
+    if (window.Draw(game.stage())) ++painted;
+    std::this_thread::sleep_until(pacer.nextTick());
+  }
+  return painted;
+}
+
+// A screen that nobody touches: the share of one core that the whole program takes, and the frames that it paints
+// each second, after a few seconds of settling.
+void Idle(benchmark::State& state, void (*open)(Driver&)) {
+  constexpr std::chrono::seconds SETTLING{4};
+  constexpr std::chrono::seconds MEASURED{20};
+  const auto window = OpenWindow(state);
+  for ([[maybe_unused]] auto _ : state) {
+    Driver game(FULL_COLLECTION);
+    open(game);
+    RunFor(game, *window, SETTLING);
+    const double before = ProcessSeconds();
+    const int painted = RunFor(game, *window, MEASURED);
+    const auto seconds = static_cast<double>(MEASURED.count());
+    state.counters["cpu_pct"] = 100 * (ProcessSeconds() - before) / seconds;
+    state.counters["fps"] = painted / seconds;
+  }
+}
+
+void StayOnTitle(Driver&) {}
+void GoHome(Driver& game) { game.PassTitle(); }
+void GoToMap(Driver& game) {
+  game.PassTitle();
+  OpenMap();
+}
+void GoToPath(Driver& game) {
+  game.PassTitle();
+  OpenPath();
+}
+void GoToBriefing(Driver& game) {
+  game.PassTitle();
+  ShowBriefing(game, JobId::Swamp_60, 1);
+}
+void AwaitMove(Driver& game) {
+  game.PassTitle();
+  OpenBattle(game, JobId::Swamp_260, 1);
+  BattleBot bot(FlowOnScreen());
+  PlayOnScreenUntil(game, bot, [] { return FlowOnScreen().AwaitsMove(); });
+}
+BENCHMARK_CAPTURE(Idle, title, StayOnTitle)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Idle, home, GoHome)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Idle, map, GoToMap)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Idle, path, GoToPath)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Idle, briefing, GoToBriefing)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(Idle, battle, AwaitMove)->Unit(benchmark::kSecond)->Iterations(1);
 
 double ResidentMegabytes() {
   double allPages = 0;

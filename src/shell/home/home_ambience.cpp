@@ -69,8 +69,11 @@ void CreditButterflyCoin() {
 }  // namespace
 
 void HomeAmbience::OnShow() {
-  if (goClouds.empty()) PlaceClouds();
-  for (int idx = 0; idx < CLOUDS_NUMBER; ++idx) Start(MoveCloud(idx));
+  if (goClouds.empty()) {
+    PlaceClouds();
+  } else {
+    for (int idx = 0; idx < CLOUDS_NUMBER; ++idx) Start(MoveCloud(idx));
+  }
   Start(PlayAnimLoop(go_lake_sparkles, LoadAnimation(AnimationId::home_lake_sparkles)));
 }
 
@@ -100,6 +103,8 @@ void HomeAmbience::PlaceClouds() {
     cloud->flipX = cloudsMoveRight;
     cloud->position.x = -Heading(cloudsMoveRight) * (start + CloudLag(idx, start));
     cloud->position.y = static_cast<float>(CLOUD_LOWEST + Chance(CLOUD_HEIGHTS));
+    // Its speed is drawn here too, before the next cloud's place.
+    Start(MoveCloud(idx));
   }
 }
 
@@ -111,8 +116,10 @@ Sequence HomeAmbience::MoveCloud(int idx) {
   while (true) {
     // After a visit to another screen the start may lie in plain sight.
     Start(FadeTo(cloud, 1, CLOUD_FADE_SECONDS));
+    // In steps, not gliding: so slow a drift looks no smoother drawn every tick, and all the clouds step together.
     while (heading * cloud->position.x < CLOUD_END * width) {
-      co_await MoveTo(cloud, cloud->position + step, CLOUD_STEP_SECONDS);
+      cloud->position += step;
+      co_await Wait(CLOUD_STEP_SECONDS);
     }
     cloud->alpha = 0;
     cloud->position = start;

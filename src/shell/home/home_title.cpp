@@ -10,7 +10,8 @@ using GameControl::player;
 
 constexpr float PULSE_LARGEST = 1.03f;
 constexpr float PULSE_SMALLEST = 0.97f;
-constexpr double PULSE_SECONDS = 0.6;
+constexpr float PULSE_STEP = 0.004f;
+constexpr double PULSE_STEP_SECONDS = 0.04;
 
 constexpr double DEPARTURE_SECONDS = 0.6;
 constexpr float DEPARTURE_SCALE = 0.2f;
@@ -61,11 +62,16 @@ void HomeTitle::MakeDisappear() {
   if (go_tip_back->IsShown()) Start(MakeTipDisappear());
 }
 
+// In steps of its own, not every tick: the title is on show for as long as the player likes, and a frame that changes
+// nothing is not painted.
 Sequence HomeTitle::PulseButton() {
-  co_await ScaleTo(btn_play, PULSE_LARGEST, PULSE_SECONDS / 2);
-  while (true) {
-    co_await ScaleTo(btn_play, PULSE_SMALLEST, PULSE_SECONDS);
-    co_await ScaleTo(btn_play, PULSE_LARGEST, PULSE_SECONDS);
+  float ratio = 1;
+  for (float goal = PULSE_LARGEST;; goal = goal == PULSE_LARGEST ? PULSE_SMALLEST : PULSE_LARGEST) {
+    while (ratio != goal) {
+      ratio = goal > ratio ? std::min(goal, ratio + PULSE_STEP) : std::max(goal, ratio - PULSE_STEP);
+      btn_play->SetScale(ratio);
+      co_await Wait(PULSE_STEP_SECONDS);
+    }
   }
 }
 
