@@ -122,7 +122,7 @@ TEST(Content, EveryCardThatASetDealsIsDrawnAndBaked) {
         }
         for (const std::string& picture :
              {"bodysAtlas/" + card, "eyesAtlas/" + card + ".eyes.1", "eyesAtlas/" + card + ".eyes.2"}) {
-          EXPECT_TRUE(fs::exists(FERN_BAKED_DIR "/atlas/" + picture + ".png"))
+          EXPECT_TRUE(fs::exists(FERN_BAKED_DIR "/atlas/" + picture + ".webp"))
               << card << " has a line in " << source->second << ", but atlas/" << picture
               << " was not baked from it: build again, and read what bake says";
         }
