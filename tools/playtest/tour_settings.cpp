@@ -1,3 +1,4 @@
+#include "meta/game_control.h"
 #include "meta/player.h"
 #include "playtest/short_cuts.h"
 #include "playtest/tour.h"
@@ -22,6 +23,13 @@ void MakeConflict(Driver& game) {
   game.JumpClock(Days{100});
   player->AddCoins(730);
   Connect(game);
+}
+
+// A cloud copy cut short, which can be neither read nor compared.
+void ConnectToDamagedCopy(Driver& game) {
+  game.files().Write("cloud/kt_save", "2025-01-01T00:00:00Z\n{\"playerJson\":");
+  Connect(game);
+  game.Wait(55);
 }
 
 void AddSignInStops(Tour& tour) {
@@ -54,6 +62,15 @@ void AddSignInStops(Tour& tour) {
     ConcludeBattle(game, true);
     game.Tap("spr_gp");
     game.Wait(1);
+  });
+  tour.Add("settings_cloud_damaged", ConnectToDamagedCopy);
+  tour.Add("settings_cloud_replace", [](Driver& game) {
+    ConnectToDamagedCopy(game);
+    game.Tap("btn_replace_cloud");
+  });
+  tour.Add("save_failed", [](Driver& game) {
+    GameControl::SaveFailed.Raise();
+    game.Tick(2);
   });
   tour.Add("save_conflict", MakeConflict);
   tour.Add("save_conflict_confirm", [](Driver& game) {
