@@ -1,6 +1,7 @@
 #include "engine/draw_list.h"
 
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 
 namespace fern {
@@ -127,17 +128,20 @@ std::vector<Rect> ChangedAreas(const std::vector<Quad>& before, const std::vecto
                             [](const Rect& all, const Rect& area) { return all.Union(area); })};
   }
   const auto size = [](const Rect& area) { return area.Size().x * area.Size().y; };
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-      for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
-        const Rect both = areas[i].Union(areas[j]);
-        if (size(both) > size(areas[i]) + size(areas[j]) && areas.size() <= MOST_AREAS) continue;
-        areas[i] = both;
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-        merged = true;
+  // Join two that cost no more together than apart, or, while there are too many, the two that cost least to join.
+  while (areas.size() > 1) {
+    std::size_t first = 0;
+    std::size_t second = 0;
+    float cheapest = 0;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        const float extra = size(areas[i].Union(areas[j])) - size(areas[i]) - size(areas[j]);
+        if (second == 0 || extra < cheapest) std::tie(first, second, cheapest) = std::tuple{i, j, extra};
       }
     }
+    if (cheapest > 0 && areas.size() <= MOST_AREAS) break;
+    areas[first] = areas[first].Union(areas[second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
   }
   return areas;
 }

@@ -136,6 +136,18 @@ TEST_F(Drawing, OnlyWhatChangedIsPaintedAgain) {
   for (const auto& [name, before, after, expected] : cases) {
     EXPECT_EQ(ChangedAreas(before, after, whole), expected) << name;
   }
+  // Too many apart: the two that join cheapest are joined, not the two that happen to come first.
+  const std::vector<Vec2> spots{{10, 10},  {250, 480}, {10, 480},  {250, 10}, {130, 250},
+                                {50, 250}, {200, 250}, {130, 100}, {22, 10}};
+  std::vector<Quad> many{back};
+  std::vector<Rect> expected;
+  for (const Vec2 spot : spots) {
+    many.push_back(quad(spot.x, spot.y, 2));
+    expected.push_back({{spot.x - 1, spot.y - 1}, {spot.x + 11, spot.y + 11}});
+  }
+  expected.front().max.x = 33;
+  expected.pop_back();
+  EXPECT_EQ(ChangedAreas(many, {back}, whole), expected);
 }
 
 }  // namespace

@@ -5,17 +5,23 @@
 
 namespace fern {
 
-// Makes its node swell and shrink for as long as it is shown, to catch the eye.
+// Makes its node swell and shrink for as long as it is shown, to catch the eye. It may stay on show for as long as
+// the player thinks, so it moves in a few steps of its own, each about a pixel on the turn signs, rather than every
+// tick: a frame that changes nothing is not painted.
 class Throb : public Component {
   static constexpr float SWELL = 1.08f;
-  static constexpr float SECONDS = 0.5f;
+  static constexpr double SECONDS = 0.5;
+  static constexpr int STEPS = 5;
 
   void OnShow() override { Start(Beat()); }
 
   Sequence Beat() {
-    while (true) {
-      co_await ScaleTo(node, SWELL, SECONDS, Ease::InOut);
-      co_await ScaleTo(node, 1, SECONDS, Ease::InOut);
+    for (bool growing = true;; growing = !growing) {
+      for (int step = 1; step <= STEPS; ++step) {
+        const float t = Eased(Ease::InOut, static_cast<float>(step) / STEPS);
+        node->SetScale(1 + (SWELL - 1) * (growing ? t : 1 - t));
+        co_await Wait(SECONDS / STEPS);
+      }
     }
   }
 };
