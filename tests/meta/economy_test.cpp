@@ -46,8 +46,11 @@ TEST_F(Economy, AClockSetBackHoldsNoRefillBackForLongerThanItsFullLength) {
   GameControl::SaveSettings();
   for (const Duration back : {Duration{Days{1}}, Duration{Days{5 * 365}}}) {
     SCOPED_TRACE(Whole<Days>(back));
+    GameControl::den->creatures.front()->endKO = clock.Now() + CreatureCI::KO_REST;
+    GameControl::SaveDen();
     clock.Set(clock.Now() - back);
     Restart();
+    EXPECT_EQ(GameControl::den->creatures.front()->endKO, clock.Now() + CreatureCI::KO_REST);
     EXPECT_EQ(player->energy, 4);
     EXPECT_EQ(settings->TimeToNextVideo(), Minutes{480});
     clock.Advance(Minutes{20});

@@ -24,9 +24,7 @@ Rect DrawnBox(const Node& button) {
   Rect box = WorldBox(*button.Need("btn_path"));
   for (const Node* part : button.Children()) {
     if (!part->IsShownItself() || part->name == "go_glow") continue;
-    const Rect more = WorldBox(*part);
-    box = {{std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y)},
-           {std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y)}};
+    box = box.Union(WorldBox(*part));
   }
   return box;
 }
