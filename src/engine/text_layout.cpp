@@ -18,6 +18,7 @@ constexpr float SHRINK_STEP = 0.96f;
 constexpr float TOLERANCE = 0.5f;
 // A paragraph of more lines reads as running text, broken where the lines fill up.
 constexpr std::size_t MOST_BALANCED_LINES = 3;
+constexpr char32_t NO_BREAK_SPACE = U'\u00A0';
 constexpr float SAME_WIDTH = 1e-4f;  // in shares of the font size, for sums taken in another order
 
 struct Character {
@@ -133,8 +134,9 @@ std::vector<Line> Balance(Line paragraph, std::vector<Line> greedy, float limit)
     if (breaks.size() + 1 == greedy.size()) {
       const float last = widthOf(from, paragraph.size());
       if (last <= 0 || last > bound) return;
+      // Words joined by a space that does not break are still two.
       sofar.loneLastWord = std::none_of(paragraph.begin() + std::ptrdiff_t(from), paragraph.end(),
-                                        [](const Character& c) { return c.code == U' '; });
+                                        [](const Character& c) { return c.code == U' ' || c.code == NO_BREAK_SPACE; });
       sofar.widest = std::max(sofar.widest, last);
       sofar.squares += last * last;
       if (sofar.Beats(bestSoFar)) std::tie(bestSoFar, best) = std::tie(sofar, breaks);

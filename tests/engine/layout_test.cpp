@@ -116,14 +116,14 @@ TEST_F(Layouts, TextWrapsThenShrinksAndOnlyThenIsReported) {
   EXPECT_THAT(Problems::Take(), ElementsAre("text does not fit: note \"antidisestablishmentarianism\""));
 }
 
-// The words of each line, as letters without the spaces between them.
+// The words of each line, as letters without the spaces between them; a space that does not break shows as "~".
 std::vector<std::string> LinesOf(const TextLayout& layout) {
   std::vector<std::string> lines;
   float baseline = -1;
   for (const TextLayout::Letter& letter : layout.letters) {
     if (letter.pen.y != baseline) lines.emplace_back();
     baseline = letter.pen.y;
-    lines.back() += static_cast<char>(letter.code);
+    lines.back() += letter.code == U'\u00A0' ? '~' : static_cast<char>(letter.code);
   }
   return lines;
 }
@@ -139,6 +139,8 @@ TEST(TextLayout, ShortTextsBreakIntoEvenLinesAndLongerOnesWhereTheLinesFillUp) {
       // Three lines are evened out too; each line between forced breaks on its own.
       {"aa aa aa aa aa aa aa", widthOf("aa aa aa"), {"aaaa", "aaaa", "aaaaaa"}},
       {"Next video in\n7:59:59", widthOf("Next video"), {"Next", "videoin", "7:59:59"}},
+      // Words that a space joins without a break are two words all the same.
+      {"Next video in\u00A07:59:59", widthOf("Next video"), {"Nextvideo", "in~7:59:59"}},
       // A word alone stays alone when nothing else would fit.
       {"Sobre del Bosque", widthOf("del Bosq"), {"Sobre", "del", "Bosque"}},
       // Running text keeps the breaks that fill its lines.
