@@ -16,6 +16,10 @@ const std::string BAKED_FOLDER = FERN_BAKED_DIR;
 
 namespace {
 
+// The Cyrillic font's own space is a fifth of its size, which the thickened strokes narrow further: "фишку к
+// соседней" read as one word. This one is as wide, beside its letters, as the Latin font's space beside its own.
+constexpr float CYRILLIC_WORD_SPACE = 0.27f;
+
 StageSetup StageFor(PixelSize size) {
   return {
       .layoutFolder = RESOURCES_FOLDER,
@@ -30,6 +34,7 @@ StageSetup StageFor(PixelSize size) {
                 .language = LanguagesManager::GetSelectedLanguage,
                 .cyrillic = [] { return LanguagesManager::GetSelectedLanguage() == LanguagesManager::RUSSIAN; }},
       .cyrillicFontFile = FERN_CYRILLIC_FONT_FILE,
+      .cyrillicWordSpace = CYRILLIC_WORD_SPACE,
   };
 }
 

@@ -16,6 +16,7 @@ constexpr int MEASURING_SIZE = 1000;
 // Strokes gain one pixel for this many of the font size: even a bold face looks frail on a game's buttons.
 constexpr int THICKENING = 44;
 constexpr std::size_t GLYPH_BUDGET = 4 << 20;
+constexpr char32_t NO_BREAK_SPACE = U'\u00A0';
 
 struct Metrics {
   int minX = 0;
@@ -75,7 +76,7 @@ struct Font::Faces {
   TTF_Font* drawing = nullptr;
 };
 
-Font::Font(const std::string& file) : faces_(std::make_unique<Faces>()) {
+Font::Font(const std::string& file, float wordSpace) : faces_(std::make_unique<Faces>()), wordSpace_(wordSpace) {
   for (TTF_Font** face : {&faces_->measuring, &faces_->drawing}) {
     *face = TTF_OpenFont(file.c_str(), MEASURING_SIZE);
     if (!*face) throw std::runtime_error("cannot read the font " + file);
@@ -88,6 +89,7 @@ Font::~Font() = default;
 
 float Font::Advance(char32_t letter) {
   if (const auto known = advances_.find(letter); known != advances_.end()) return known->second;
+  if (wordSpace_ > 0 && (letter == U' ' || letter == NO_BREAK_SPACE)) return advances_[letter] = wordSpace_;
   if (!TTF_GlyphIsProvided32(faces_->measuring, letter)) {
     Problems::Missing("letter", fmt::format("U+{:04X}", static_cast<std::uint32_t>(letter)));
   }

@@ -21,8 +21,9 @@ struct Glyph {
 // Measures are shares of the font size and do not depend on the display, so a text breaks the same everywhere.
 class Font {
  public:
-  // Throws if the file cannot be read.
-  explicit Font(const std::string& file);
+  // Throws if the file cannot be read. A `wordSpace` above 0 replaces the face's own space, as a share of the font
+  // size, for a face whose words run together.
+  explicit Font(const std::string& file, float wordSpace = 0);
   ~Font();
 
   // Reports a letter that the font lacks as a problem.
@@ -40,6 +41,7 @@ class Font {
   std::size_t glyphBytes_ = 0;
   int drawingSize_ = 0;
   float capHeight_ = 0;
+  float wordSpace_ = 0;
 };
 
 }  // namespace fern

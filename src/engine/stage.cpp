@@ -35,7 +35,9 @@ Stage::Stage(StageSetup setup)
     : setup_(std::move(setup)),
       visible_(VisiblePart(setup_)),
       font_(std::make_unique<Font>(setup_.fontFile)),
-      cyrillicFont_(setup_.cyrillicFontFile.empty() ? nullptr : std::make_unique<Font>(setup_.cyrillicFontFile)),
+      cyrillicFont_(setup_.cyrillicFontFile.empty()
+                        ? nullptr
+                        : std::make_unique<Font>(setup_.cyrillicFontFile, setup_.cyrillicWordSpace)),
       pictures_(std::make_unique<PictureLibrary>(setup_.pictureFolder)),
       layouts_(std::make_unique<LayoutLibrary>(setup_.layoutFolder)),
       input_(std::make_unique<Input>()),

@@ -37,6 +37,8 @@ struct StageSetup {
   TextSource texts;
   // For Cyrillic text; "" leaves it to the first font.
   std::string cyrillicFontFile;
+  // The Cyrillic font's space as a share of the font size; 0 keeps its own.
+  float cyrillicWordSpace = 0;
 };
 
 // The scene and its time. It needs no display: a window, or a screenshot, draws it when it likes.

@@ -1,8 +1,13 @@
 #include "engine/text_layout.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <span>
+#include <tuple>
+#include <utility>
 
 #include "engine/font.h"
 
@@ -11,6 +16,10 @@ namespace {
 
 constexpr float SHRINK_STEP = 0.96f;
 constexpr float TOLERANCE = 0.5f;
+// A paragraph of more lines reads as running text, broken where the lines fill up.
+constexpr std::size_t MOST_BALANCED_LINES = 3;
+constexpr char32_t NO_BREAK_SPACE = U'\u00A0';
+constexpr float SAME_WIDTH = 1e-4f;  // in shares of the font size, for sums taken in another order
 
 struct Character {
   char32_t code;
@@ -68,26 +77,108 @@ float WidthOf(Line line) {
 }
 
 // A word is never split: one that is too long makes the text shrink.
-std::vector<Line> BreakLines(Line text, std::optional<float> limit) {
+std::vector<Line> BreakGreedily(Line paragraph, std::optional<float> limit) {
   std::vector<Line> lines;
   std::size_t start = 0;
   std::size_t lastSpace = 0;
   float width = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    width += text[i].advance;
-    if (text[i].code == U' ') {
+  for (std::size_t i = 0; i < paragraph.size(); ++i) {
+    width += paragraph[i].advance;
+    if (paragraph[i].code == U' ') {
       lastSpace = i;
       continue;
     }
-    const bool forced = text[i].code == U'\n';
-    if (!forced && !(limit && width > *limit && lastSpace > start)) continue;
-    const std::size_t end = forced ? i : lastSpace;
-    lines.push_back(text.subspan(start, end - start));
-    start = end + 1;
-    width = WidthOf(text.subspan(start, i + 1 - start));
+    if (!(limit && width > *limit && lastSpace > start)) continue;
+    lines.push_back(paragraph.subspan(start, lastSpace - start));
+    start = lastSpace + 1;
+    width = WidthOf(paragraph.subspan(start, i + 1 - start));
   }
-  lines.push_back(text.subspan(start));
+  lines.push_back(paragraph.subspan(start));
   return lines;
+}
+
+// How good a way of breaking a paragraph looks.
+struct Evenness {
+  bool loneLastWord = true;
+  float widest = std::numeric_limits<float>::infinity();
+  float squares = 0;  // the sum of the lines' widths squared, least when they are alike
+
+  bool Beats(const Evenness& other) const {
+    if (loneLastWord != other.loneLastWord) return !loneLastWord;
+    if (std::abs(widest - other.widest) > SAME_WIDTH) return widest < other.widest;
+    return squares < other.squares - SAME_WIDTH;
+  }
+};
+
+// Of the ways to break a short paragraph into as many lines as `greedy` has, each within the limit, the one that
+// leaves no word alone on its last line where it can, then the one with the narrowest widest line, then the most even:
+// "Consigue 8 / animales nuevos" rather than "Consigue 8 animales / nuevos", "Sobre / del Bosque" rather than "Sobre
+// del / Bosque".
+std::vector<Line> Balance(Line paragraph, std::vector<Line> greedy, float limit) {
+  std::vector<float> before{0};  // the width of the letters before each one
+  std::vector<std::size_t> spaces;
+  for (std::size_t i = 0; i < paragraph.size(); ++i) {
+    before.push_back(before.back() + paragraph[i].advance);
+    if (paragraph[i].code == U' ') spaces.push_back(i);
+  }
+  const auto widthOf = [&](std::size_t from, std::size_t to) { return before[to] - before[from]; };
+  // A word wider than the limit has a line of its own in any case.
+  float bound = limit;
+  for (const Line line : greedy) bound = std::max(bound, WidthOf(line));
+  bound += SAME_WIDTH;
+
+  std::vector<std::size_t> breaks, best;
+  Evenness bestSoFar;
+  // Tries each break after `from` for the next line, then the lines after it.
+  const auto tryFrom = [&](auto& self, std::size_t from, std::size_t firstSpace, Evenness sofar) -> void {
+    if (breaks.size() + 1 == greedy.size()) {
+      const float last = widthOf(from, paragraph.size());
+      if (last <= 0 || last > bound) return;
+      // Words joined by a space that does not break are still two.
+      sofar.loneLastWord = std::none_of(paragraph.begin() + std::ptrdiff_t(from), paragraph.end(),
+                                        [](const Character& c) { return c.code == U' ' || c.code == NO_BREAK_SPACE; });
+      sofar.widest = std::max(sofar.widest, last);
+      sofar.squares += last * last;
+      if (sofar.Beats(bestSoFar)) std::tie(bestSoFar, best) = std::tie(sofar, breaks);
+      return;
+    }
+    for (std::size_t s = firstSpace; s < spaces.size(); ++s) {
+      const float width = widthOf(from, spaces[s]);
+      if (width > bound) return;
+      if (width <= 0) continue;
+      breaks.push_back(spaces[s]);
+      self(self, spaces[s] + 1, s + 1,
+           Evenness{.widest = std::max(sofar.widest, width), .squares = sofar.squares + width * width});
+      breaks.pop_back();
+    }
+  };
+  tryFrom(tryFrom, 0, 0, Evenness{.widest = 0});
+  if (best.empty()) return greedy;
+
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  for (const std::size_t end : best) {
+    lines.push_back(paragraph.subspan(start, end - start));
+    start = end + 1;
+  }
+  lines.push_back(paragraph.subspan(start));
+  return lines;
+}
+
+std::vector<Line> BreakLines(Line text, std::optional<float> limit) {
+  std::vector<Line> lines;
+  for (std::size_t start = 0;;) {
+    const auto newline = std::find_if(text.begin() + std::ptrdiff_t(start), text.end(),
+                                      [](const Character& c) { return c.code == U'\n'; });
+    const auto end = static_cast<std::size_t>(newline - text.begin());
+    const Line paragraph = text.subspan(start, end - start);
+    std::vector<Line> broken = BreakGreedily(paragraph, limit);
+    if (limit && broken.size() > 1 && broken.size() <= MOST_BALANCED_LINES)
+      broken = Balance(paragraph, std::move(broken), *limit);
+    lines.insert(lines.end(), broken.begin(), broken.end());
+    if (newline == text.end()) return lines;
+    start = end + 1;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/log.h"
 #include "engine/audio.h"
+#include "engine/font.h"
 #include "engine/on_stage.h"
 
 namespace fern {
@@ -115,6 +116,44 @@ TEST_F(Layouts, TextWrapsThenShrinksAndOnlyThenIsReported) {
   EXPECT_THAT(Problems::Take(), ElementsAre("text does not fit: note \"antidisestablishmentarianism\""));
 }
 
+// The words of each line, as letters without the spaces between them; a space that does not break shows as "~".
+std::vector<std::string> LinesOf(const TextLayout& layout) {
+  std::vector<std::string> lines;
+  float baseline = -1;
+  for (const TextLayout::Letter& letter : layout.letters) {
+    if (letter.pen.y != baseline) lines.emplace_back();
+    baseline = letter.pen.y;
+    lines.back() += letter.code == U'\u00A0' ? '~' : static_cast<char>(letter.code);
+  }
+  return lines;
+}
+
+TEST(TextLayout, ShortTextsBreakIntoEvenLinesAndLongerOnesWhereTheLinesFillUp) {
+  Font font(FERN_FONT_FILE);
+  const auto widthOf = [&](std::string_view text) { return LayOutText(text, {.fontSize = 40}, font).size.x; };
+  const std::tuple<const char*, float, std::vector<std::string>> cases[] = {
+      // A lone word on the last line is what the even break mends.
+      {"Consigue 8 animales nuevos", widthOf("Consigue 8 animales"), {"Consigue8", "animalesnuevos"}},
+      {"Sobre del Bosque", std::max(widthOf("Sobre del"), widthOf("del Bosque")), {"Sobre", "delBosque"}},
+      {"Get 3 animals like these", widthOf("Get 3 animals like"), {"Get3animals", "likethese"}},
+      // Three lines are evened out too; each line between forced breaks on its own.
+      {"aa aa aa aa aa aa aa", widthOf("aa aa aa"), {"aaaa", "aaaa", "aaaaaa"}},
+      {"Next video in\n7:59:59", widthOf("Next video"), {"Next", "videoin", "7:59:59"}},
+      // Words that a space joins without a break are two words all the same.
+      {"Next video in\u00A07:59:59", widthOf("Next video"), {"Nextvideo", "in~7:59:59"}},
+      // A word alone stays alone when nothing else would fit.
+      {"Sobre del Bosque", widthOf("del Bosq"), {"Sobre", "del", "Bosque"}},
+      // Running text keeps the breaks that fill its lines.
+      {"aa aa aa aa aa aa aa", widthOf("aa aa"), {"aaaa", "aaaa", "aaaa", "aa"}},
+      {"Fits on one line", widthOf("Fits on one line"), {"Fitsononeline"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    const TextLayout layout = LayOutText(text, {.box = {width + 0.1f, 0}, .fontSize = 40, .lineSpacing = 1.2f}, font);
+    EXPECT_EQ(LinesOf(layout), lines) << text;
+    EXPECT_LE(layout.size.x, width + 0.1f) << text;
+  }
+}
+
 // The home screen's bottom bar once had a label box wider than its button, and "Испытания" spilt over the edge.
 TEST_F(Layouts, LettersWiderThanTheirButtonAreReported) {
   Node* bar = Show(R"(<node>
@@ -148,6 +187,24 @@ TEST_F(Layouts, CyrillicLettersTakeTheCyrillicFont) {
   EXPECT_EQ(widthOf("Fight"), latin);
   EXPECT_NE(widthOf("тди"), cyrillic);
   EXPECT_NE(widthOf("Бой 12"), mixed);
+}
+
+TEST_F(Layouts, TheCyrillicFontSpacesWordsAsItIsTold) {
+  const auto spaceIn = [this](const char* spaced, const char* joined) {
+    auto* label = Show(R"(<label font="100"/>)")->Get<Label>();
+    label->SetText(spaced);
+    const float width = label->TextSize().x;
+    label->SetText(joined);
+    return width - label->TextSize().x;
+  };
+  Open(288, 512, FERN_CYRILLIC_FONT_FILE);
+  const float own = spaceIn("к с", "кс"), latin = spaceIn("a b", "ab");
+  EXPECT_LT(own, 25);
+  stage.reset();
+  Open(288, 512, FERN_CYRILLIC_FONT_FILE, 0.3f);
+  EXPECT_NEAR(spaceIn("к с", "кс"), 30, 0.01);
+  EXPECT_NEAR(spaceIn("к\u00A0с", "кс"), 30, 0.01);
+  EXPECT_EQ(spaceIn("a b", "ab"), latin);
 }
 
 TEST_F(Layouts, OnlyWhatIsNeededIsReportedMissingAndLoggedOnce) {

@@ -44,7 +44,7 @@ class OnStage : public testing::Test {
   }
   ~OnStage() override { std::filesystem::remove_all(folder); }
 
-  void Open(int width, int height, std::string cyrillicFontFile = "") {
+  void Open(int width, int height, std::string cyrillicFontFile = "", float cyrillicWordSpace = 0) {
     stage.emplace(StageSetup{
         .layoutFolder = folder,
         .pictureFolder = folder,
@@ -54,7 +54,8 @@ class OnStage : public testing::Test {
         .layers = {.layers = {"background", "Default", "items"}, .sheets = {"modal"}},
         .texts = {.lookUp = [this](std::string_view key) { return (language ? "ключ " : "key ") + std::string(key); },
                   .language = [this] { return language; }},
-        .cyrillicFontFile = std::move(cyrillicFontFile)});
+        .cyrillicFontFile = std::move(cyrillicFontFile),
+        .cyrillicWordSpace = cyrillicWordSpace});
   }
 
   void Write(const std::string& name, std::string_view bytes) { ASSERT_TRUE(DiskFileStore(folder).Write(name, bytes)); }

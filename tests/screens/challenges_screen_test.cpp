@@ -118,8 +118,9 @@ TEST_F(ChallengesScreen, EachKindIsDescribed) {
   EXPECT_EQ(textsOf(ChallengeReach(JobId::Swamp_200, 0, 0)), "Beat level 20 in the Swamp|17/20");
 
   GameControl::settings->langIdx = LanguagesManager::RUSSIAN;
-  EXPECT_EQ(textsOf(ChallengeMatchX(4, 9, ChallengeMatchX::EXACTLY, -1, 0)), "Собери в ряд 4 фишки|0/9");
-  EXPECT_EQ(textsOf(ChallengeMatchX(5, 9, ChallengeMatchX::EXACTLY, -1, 0)), "Собери в ряд 5 фишек|0/9");
+  EXPECT_EQ(textsOf(ChallengeMatchX(4, 9, ChallengeMatchX::EXACTLY, -1, 0)), "Ряды из 4 фишек|0/9");
+  EXPECT_EQ(textsOf(ChallengeMatchX(5, 9, ChallengeMatchX::EXACTLY, -1, 0)), "Ряды из 5 фишек|0/9");
+  EXPECT_EQ(textsOf(ChallengeMatchX(3, 50, ChallengeMatchX::AT_LEAST, -1, 0)), "Ряды из 3 фишек и больше|0/50");
   std::vector<std::string> lengths;
   for (int level = 1; level <= 5; ++level) lengths.push_back(ChallengeTexts::Length(Challenge({}, level)));
   EXPECT_THAT(lengths, ElementsAre("1 день", "2 дня", "3 дня", "7 дней", "14 дней"));

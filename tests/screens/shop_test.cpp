@@ -203,7 +203,7 @@ TEST_F(Shopping, TheVideoEntryCountsDownToItsNextVideo) {
   GameControl::ShopSpecial();
   game.Tap("p_video/btn_buy");
   EXPECT_FALSE(mcm->IsModalOpen());
-  EXPECT_EQ(TextOf("p_video/txt_name"), "Next video in\n7:05:09");
+  EXPECT_EQ(TextOf("p_video/txt_name"), "Next video in\u00A07:05:09");
 
   game.JumpClock(Hours{8});
   game.Wait(1);

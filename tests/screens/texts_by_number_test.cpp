@@ -71,5 +71,20 @@ TEST_F(TextsByNumber, AgreeWithTheirCountInEveryLanguage) {
   for (const auto& [n, texts] : russian) EXPECT_EQ(JoinsOf(n), texts) << n;
 }
 
+// Each language writes its shares one way, whether gained, lost or held: no space after the sign, and in Spanish and
+// Russian one before the "%" that does not break.
+TEST_F(TextsByNumber, SharesAreWrittenOneWayInEachLanguage) {
+  LaunchVeteran();
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {LanguagesManager::ENGLISH, {"+25%", "-15%", "30%"}},
+      {LanguagesManager::SPANISH, {"+25\u00A0%", "-15\u00A0%", "30\u00A0%"}},
+      {LanguagesManager::RUSSIAN, {"+25\u00A0%", "-15\u00A0%", "30\u00A0%"}},
+  };
+  for (const auto& [language, texts] : cases) {
+    GameControl::settings->langIdx = language;
+    EXPECT_EQ(std::vector({PercentText(25, true), PercentText(-15, true), PercentText(30)}), texts) << language;
+  }
+}
+
 }  // namespace
 }  // namespace fern

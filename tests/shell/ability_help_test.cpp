@@ -26,11 +26,11 @@ TEST_F(AbilityHelpWindow, ListsOnlyTheColumnsThatTheAbilityHas) {
   Driver& game = LaunchVeteran();
   Open(Ability(AbilityTypeId::decrease_mp, 0));
   EXPECT_THAT(Column("txt_cost"), ElementsAre("7", "6", "6", "5", "5", "4"));
-  EXPECT_EQ(Column("txt_effect").at(0), "-90 HP");
+  EXPECT_EQ(Column("txt_effect").at(0), "-90\u00A0HP");
 
   Open(Ability(AbilityTypeId::shield, 0));
   EXPECT_THAT(Column("txt_cost"), ElementsAre());
-  EXPECT_EQ(Column("txt_effect").at(0), "30 %");
+  EXPECT_EQ(Column("txt_effect").at(0), "30%");
   EXPECT_FALSE(game.Find("txt_capacitor_help"));
 
   Open(Ability(AbilityTypeId::boost_horned, 0));
@@ -42,6 +42,29 @@ TEST_F(AbilityHelpWindow, ListsOnlyTheColumnsThatTheAbilityHas) {
   game.Wait(0.3);
   game.Tap("btn_close");
   EXPECT_FALSE(mcm->IsModalOpen());
+}
+
+// A gain shows its sign and a boost of nothing is left out, in every table and language.
+TEST_F(AbilityHelpWindow, BoostsShowTheirSignAndLeaveOutWhatIsZero) {
+  using enum AbilityTypeId;
+  const std::tuple<const char*, AbilityTypeId, std::vector<std::string>> cases[] = {
+      {"en", boost_horned, {"+75\u00A0HP", "+100\u00A0HP +1\u00A0force +5\u00A0speed"}},
+      {"en", extra_speed, {"+5\u00A0speed", "+10\u00A0speed"}},
+      {"en", charm_poison, {"-25\u00A0HP a turn", "-50\u00A0HP a turn"}},
+      {"en", change_color_random, {"3\u00A0stones", "3\u00A0stones"}},
+      {"es", boost_horned, {"+75\u00A0PV", "+100\u00A0PV +1\u00A0de fuerza +5\u00A0de velocidad"}},
+      {"es", shield, {"30\u00A0%", "40\u00A0%"}},
+      {"ru", boost_horned, {"+75\u00A0ОЗ", "+100\u00A0ОЗ +1\u00A0к силе +5\u00A0к скорости"}},
+      {"ru", extra_force, {"+1\u00A0к силе", "+2\u00A0к силе"}},
+      {"ru", recharge_mp, {"+10\u00A0ОЗ за ход", "+15\u00A0ОЗ за ход"}},
+  };
+  for (const auto& [language, kind, firstRows] : cases) {
+    LaunchVeteran({.language = language});
+    Open(Ability(kind, 0));
+    const std::vector<std::string> rows = Column("txt_effect");
+    ASSERT_GE(rows.size(), 2u) << language << " " << NameOf(kind);
+    EXPECT_EQ(std::vector(rows.begin(), rows.begin() + 2), firstRows) << language << " " << NameOf(kind);
+  }
 }
 
 // The fixture fails on any picture or text that is missing or does not fit.

@@ -18,7 +18,7 @@ void CreatureLevelUpRenderer::Init(CreaturePtr cci, float maxRelativeSize) {
   const bool leveledUp = Contains(game.leveledUp, ci);
   spr_levelup->SetShown(leveledUp);
   txt_levelup->SetText(fmt::format("{} {}", GetStringFUC("LEVEL_ABBR"), ci->GetLevel()));
-  txt_xp->SetText(leveledUp ? "" : fmt::format("+ {} {}", game.score.xp, GetStringByCount("XP_ABBR", game.score.xp)));
+  txt_xp->SetText(leveledUp ? "" : fmt::format("{:+} {}", game.score.xp, GetStringByCount("XP_ABBR", game.score.xp)));
 }
 
 void CreatureLevelUpRenderer::ShowDetail() { node->InParents<ResultOkRenderer>()->ShowDetail(ci); }

@@ -15,7 +15,7 @@ constexpr float COIN_VOLUME = 0.5f;
 }  // namespace
 
 void DailyRewardRenderer::Init() {
-  txt_coins->SetText(fmt::format("+ {}", FIRST_WIN_OF_THE_DAY_COINS));
+  txt_coins->SetText(fmt::format("{:+}", FIRST_WIN_OF_THE_DAY_COINS));
   mcm->PlaySound(Assets::snd_coin, COIN_VOLUME);
   Start(RotateLights(spr_rays));
   node->Get<Button>()->onRelease = Guard([this] { node->InParents<ResultOkRenderer>()->CloseDailyRewardPanel(); });

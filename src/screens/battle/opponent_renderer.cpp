@@ -33,7 +33,7 @@ void OpponentRenderer::Init(CreaturePtr cci) {
 
 void OpponentRenderer::UpdateBottomPanel() {
   const int handicap = MissionFactory::GetMission(GameControl::activeMissionId).HandicapOf(ci->regionId);
-  txt_bonus->SetText(handicap == 0 ? "" : fmt::format("{:+}%", handicap));
+  txt_bonus->SetText(handicap == 0 ? "" : PercentText(handicap, true));
 
   std::string mp = fmt::format("{} / {}", ci->mp, ci->GetMaxTotalMP());
   if (ci->GetBaseMP() < ci->GetMaxTotalMP()) mp += fmt::format(" ({})", ci->GetBaseMP());

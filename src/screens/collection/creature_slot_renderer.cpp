@@ -114,7 +114,8 @@ void CreatureSlot_Renderer::ShowHandicap(int bonus) {
   go_bonus->Show();
   // The abilities take the room under the card.
   go_bonus->position.y = go_abilities->IsShownItself() ? BONUS_ABOVE : BONUS_BELOW;
-  txt_bonus->SetText(fmt::format("<color={}>{:+}%</color>", bonus > 0 ? "#00A000ff" : "#b96060ff", bonus));
+  txt_bonus->SetText(
+      fmt::format("<color={}>{}</color>", bonus > 0 ? "#00A000ff" : "#b96060ff", PercentText(bonus, true)));
 }
 
 void CreatureSlot_Renderer::ShowDetail() {

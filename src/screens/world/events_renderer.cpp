@@ -7,6 +7,7 @@
 #include "meta/jobs_log.h"
 #include "screens/world/region_renderer.h"
 #include "shell/home/top_bar_manager.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {
@@ -25,7 +26,7 @@ void EventInfo::show(const Region& e) {
   for (const auto& [set, percent] : e.effects) {
     Node* line = go_lines->Spawn("prefabs/prf_set_bonus", Vec2{0, -BONUS_LINE_HEIGHT * go_lines->ChildCount()});
     line->Need<Sprite>("img_set")->picture = GameControl::iconsAtlas.Get("set_" + LowerName(set));
-    line->Need<Label>("txt_bonus")->SetText(fmt::format("{}{} %", percent > 0 ? "+ " : "", percent));
+    line->Need<Label>("txt_bonus")->SetText(PercentText(percent, true));
   }
   txt_none->SetShown(e.effects.empty());
   pnl_window->size.y = emptyHeight_ + BONUS_LINE_HEIGHT * std::max(1, Count(e.effects));

@@ -104,8 +104,9 @@ void ShopEntryRenderer::OnTick() {
 Sequence ShopEntryRenderer::UpdateNextVideoTime() {
   while (settings->TimeToNextVideo() > Duration::zero()) {
     const int64_t left = Whole<Seconds>(settings->TimeToNextVideo());
+    // The preposition stays with the time, on a line of their own where the card is narrow: "Next video / in 7:59:59".
     txt_name->SetText(
-        fmt::format("{}\n{}:{:02}:{:02}", GetStringFUC("NEXT_VIDEO_IN"), left / 3600, left / 60 % 60, left % 60));
+        fmt::format("{}\u00A0{}:{:02}:{:02}", GetStringFUC("NEXT_VIDEO_IN"), left / 3600, left / 60 % 60, left % 60));
     co_await Wait(1);
   }
   settings->GetAvailableVideos();

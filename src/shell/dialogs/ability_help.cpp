@@ -4,6 +4,7 @@
 
 #include "abilities/ability_type.h"
 #include "core/text.h"
+#include "shell/widgets/common_texts.h"
 #include "shell/widgets/stack_down.h"
 
 namespace fern {
@@ -55,26 +56,39 @@ void AbilityHelp::AddRow(int stars) {
 std::string AbilityHelp::GetTextEffect(int stars) const {
   if (!aType.HasNumber() && !aType.HasPicks()) return "";
   if (aType.HasNumber() && aType.effect == AbilityEffectId::all_abilities) return GetMultipleEffectsString(stars);
-  const int amount = aType.HasNumber() ? aType.number[stars] : aType.nPicks[stars];
-  return fmt::format("{} {}", amount, GetEffectString(amount));
+  if (!aType.HasNumber()) return Amount(aType.nPicks[stars], aType.effect);
+  if (aType.effect == AbilityEffectId::percent) return PercentText(aType.number[stars]);
+  return IsChange(aType.effect) ? Boost(aType.number[stars], aType.effect) : Amount(aType.number[stars], aType.effect);
 }
 
-std::string AbilityHelp::GetEffectString(int n) const {
-  if (aType.effect == AbilityEffectId::percent) return "%";
-  return GetStringByCount("AB_EF_" + UpperName(aType.effect) + (n == 1 ? "" : "_PLURAL"), n);
+// The number and its unit never part: "3 stones".
+std::string AbilityHelp::Amount(int amount, AbilityEffectId unit) {
+  if (unit == AbilityEffectId::none) return std::to_string(amount);
+  return fmt::format("{}{}{}", amount, NO_BREAK_SPACE,
+                     GetStringByCount("AB_EF_" + UpperName(unit) + (amount == 1 ? "" : "_PLURAL"), amount));
+}
+
+// A change of an attribute shows its sign, and one of nothing is not shown: "+5 speed", "-90 HP", "".
+std::string AbilityHelp::Boost(int amount, AbilityEffectId unit) {
+  if (amount == 0) return "";
+  return (amount > 0 ? "+" : "") + Amount(amount, unit);
+}
+
+bool AbilityHelp::IsChange(AbilityEffectId unit) {
+  using enum AbilityEffectId;
+  return unit == mana || unit == mana_per_turn || unit == force || unit == speed;
 }
 
 // One line, in the units of the other rows: "+75 HP +1 force +5 speed". Where it does not fit it breaks between
 // the boosts, never inside one.
 std::string AbilityHelp::GetMultipleEffectsString(int stars) const {
-  const auto boost = [](int amount, AbilityEffectId unit) {
-    std::string text = fmt::format("{:+} {}", amount, GetStringByCount("AB_EF_" + UpperName(unit), amount));
-    for (std::size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space))
-      text.replace(space, 1, NO_BREAK_SPACE);
-    return text;
-  };
-  return fmt::format("{} {} {}", boost(aType.number[stars], AbilityEffectId::mana),
-                     boost(stars, AbilityEffectId::force), boost(BOOST_SPEED_PER_STAR * stars, AbilityEffectId::speed));
+  std::string row;
+  for (const std::string& boost :
+       {Boost(aType.number[stars], AbilityEffectId::mana), Boost(stars, AbilityEffectId::force),
+        Boost(BOOST_SPEED_PER_STAR * stars, AbilityEffectId::speed)}) {
+    if (!boost.empty()) row += (row.empty() ? "" : " ") + boost;
+  }
+  return row;
 }
 
 }  // namespace fern

@@ -16,8 +16,10 @@ class AbilityHelp : public Component {
   void OnCreate() override { OnClick("btn_close", &AbilityHelp::Close); }
   void AddRow(int stars);
   std::string GetTextEffect(int stars) const;
-  std::string GetEffectString(int n) const;
   std::string GetMultipleEffectsString(int stars) const;
+  static std::string Amount(int amount, AbilityEffectId unit);
+  static std::string Boost(int amount, AbilityEffectId unit);
+  static bool IsChange(AbilityEffectId unit);
 
   Node* pnl_window = Bind("pnl_window");
   Sprite* img_subject = Bind("img_subject");

@@ -27,7 +27,7 @@ void PlayerRenderer::Show() {
   WriteCount(txt_5_matches, "PL_MATCHES_5", player->matches5);
   WriteCount(txt_6_matches, "PL_MATCHES_6", player->matches6);
   WriteCount(txt_7_matches, "PL_MATCHES_7", player->matches7);
-  txt_pets->SetText(fmt::format("{}: {}", GetStringFUC("ANIMALS"), GameControl::den->creatures.size()));
+  WriteCount(txt_pets, "PL_ANIMALS", static_cast<int>(GameControl::den->creatures.size()));
 
   const int64_t into = player->xp - Player::XpLevel(level);
   const int64_t width = Player::XpLevel(level + 1) - Player::XpLevel(level);

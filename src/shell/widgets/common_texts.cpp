@@ -21,6 +21,10 @@ std::string DaysText(int days) {
                      LanguagesManager::GetString(UNITS[PluralForm(days, LanguagesManager::PluralForms())]));
 }
 
+std::string PercentText(int percent, bool sign) {
+  return (sign ? fmt::format("{:+}", percent) : std::to_string(percent)) + LanguagesManager::GetString("PERCENT_SIGN");
+}
+
 std::string CopiesText(const CreatureCI& creature) {
   if (creature.category >= CreatureCI::MAX_STARS) return std::to_string(creature.times);
   return fmt::format("{}/{}", creature.times, creature.progressCopiesNeeded[creature.category]);

@@ -14,6 +14,9 @@ std::string RegionName(RegionId region);
 std::string LevelText(int level);
 // "3 days"
 std::string DaysText(int days);
+// A share as the language writes it: "25%" in English, "25 %" in Spanish and Russian, with a space that does not
+// break. With `sign`, a gain shows its "+" as a loss its "-".
+std::string PercentText(int percent, bool sign = false);
 // The copies owned, and those that the next star needs while there is one: "3/5".
 std::string CopiesText(const CreatureCI& creature);
 

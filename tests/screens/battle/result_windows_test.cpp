@@ -68,7 +68,7 @@ TEST_F(Results, TheWonWindowShowsTheGainsAndSkipsAnEmptySlot) {
 
   EXPECT_EQ(game.Find("go_scr_result_ok/go_team")->ChildCount(), 4);
   const std::string coins = "+" + std::to_string(battle.job->coins);
-  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf<std::string>({"Lv. 8", "+ 1 XP", "23", coins, "+1"}));
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf<std::string>({"Lv. 8", "+1 XP", "23", coins, "+1"}));
 }
 
 TEST_F(Results, TheTapThatClosesTheDailyPanelReachesNoButton) {
@@ -79,7 +79,7 @@ TEST_F(Results, TheTapThatClosesTheDailyPanelReachesNoButton) {
   player->lastDailyRewardGivenTime = {};
   Play(JobId::Forest_20, true);
   const int coins = player->GetCoins();
-  EXPECT_THAT(game.VisibleTexts(), Contains("+ 150"));
+  EXPECT_THAT(game.VisibleTexts(), Contains("+150"));
   game.Tap(homeButton);
   game.Wait(0.5);
   EXPECT_EQ(mcm->ModalId(), ScreenId::Result_OK);
