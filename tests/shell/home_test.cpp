@@ -84,7 +84,7 @@ TEST_F(Home, TheMenuComesOnceEvenIfTheScreenIsShownAnewWhileTheTitleLeaves) {
   Driver& game = Launch({.veteran = true});
   const int starts = player->timesStarted;
   game.Tick();
-  game.Tap("go_creature_1/body");
+  game.Tap("go_creature_3/body");
   EXPECT_TRUE(mcm->IsActive(ScreenId::Home)) << "the scene takes no taps under the title";
 
   game.Tap("btn_play");
@@ -182,6 +182,14 @@ TEST_F(Home, TheFiguresAreTheLiveRecordsOnceTheyAreShownAgain) {
   EXPECT_TRUE(game.Find("go_creature_0/btn_swap"));
   game.Tap(CANVAS_CENTRE + Vec2{0, -700});
   EXPECT_FALSE(game.Find("btn_swap"));
+
+  game.Tap("go_creature_0/body");
+  game.Tap("go_creature_3/body");
+  EXPECT_FALSE(game.Find("go_creature_0/btn_swap"));
+  EXPECT_TRUE(game.Find("go_creature_3/btn_swap")) << "a tap on another figure puts the buttons away and opens its own";
+  game.Tap("go_creature_3/body");
+  EXPECT_TRUE(game.Find("go_creature_3/btn_swap")) << "and one on the same figure keeps them";
+  game.Tap(CANVAS_CENTRE + Vec2{0, -700});
 
   game.Tap("go_creature_0/body");
   game.Tap("btn_shop");
