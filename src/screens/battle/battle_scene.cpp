@@ -80,7 +80,7 @@ void BattleScene::Redraw() {
   // A count changes when what it counts arrives.
   if (!AnyRunning(delivering_)) objectives->UpdateObjectives();
   if (std::exchange(abilitiesChanged_, false)) abilityBar->ResetAbilities(*flow_);
-  abilityBar->Beckon(flow_->AwaitsMove());
+  abilityBar->Beckon(flow_->AwaitsMove(), flow_->GetAbilities().InUse());
 }
 
 bool BattleScene::IsBusy() const { return AnyRunning(holding_) || IsCovered(); }
