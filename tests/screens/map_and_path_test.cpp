@@ -2,6 +2,8 @@
 #include "engine/layout_library.h"
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
+#include "playtest/finish_battle.h"
+#include "playtest/short_cuts.h"
 #include "shell/world_screens.h"
 #include "support/on_screen.h"
 
@@ -102,6 +104,29 @@ TEST_F(MapAndPath, AJobOpensItsBriefingAndBackClearsTheFilterOnlyFromThePath) {
   EXPECT_TRUE(mcm->IsActive(ScreenId::Home));
   game.Restart();
   EXPECT_EQ(jobsLog->lastJobId, JobId::Cold_50);
+}
+
+TEST_F(MapAndPath, TheSearchEndsWithTheBattleThatItLedTo) {
+  const std::vector<JobId> jobs = Reach(MissionId::forest, 4);
+  const std::string wanted = NameOf(jobs[1]) + "/btn_item";
+  const auto wantedShows = [&] {
+    bool shown = false;
+    for (int tick = 0; tick < TicksIn(4); ++tick, game.Tick()) shown = shown || game.Find(wanted);
+    return shown;
+  };
+  GameControl::pathFilter = {ItemId::plum_red};
+  OpenPath(MissionId::forest);
+  ASSERT_TRUE(wantedShows());
+
+  game.Tap(NameOf(jobs[2]) + "/btn_path");
+  game.Tap("btn_play");
+  BattleBot bot(FlowOnScreen());
+  PlayOnScreenUntil(game, bot, [] { return mcm->IsActive(ScreenId::Speed) || FlowOnScreen().AwaitsMove(); });
+  ConcludeBattle(game, false);
+  game.Tap("btn_path");
+  ASSERT_TRUE(mcm->IsActive(ScreenId::Path));
+  EXPECT_FALSE(wantedShows());
+  EXPECT_TRUE(GameControl::pathFilter.empty());
 }
 
 TEST_F(MapAndPath, TheFurthestJobGlowsWholeInViewWhereverItLies) {
