@@ -55,7 +55,7 @@ void BattleScene::LayOut() {
   if (!game.job->strImgBottom.empty()) ground->picture = GameControl::itemsAtlas.Get(game.job->strImgBottom);
   ground->size.y = boardBottom - ground->position.y;
 
-  lines->Init(game, boardBottom);
+  lines->Init(game);
   hud->Init(game);
   turnSign->Init(game, *lines);
   const float barTop = abilityBar->node->position.y + abilityBar->node->size.y / 2;
