@@ -259,5 +259,17 @@ TEST_F(Home, EveryTalkAndEveryHelpFitsTheNarrowestDisplayInEachLanguage) {
   }
 }
 
+TEST_F(Home, TheMenuNamesKeepClearOfTheButtonsRoundedEdgesInEachLanguage) {
+  constexpr float CLEARANCE = 12;  // Of the button's width, on each side.
+  for (const char* language : {"en", "es", "ru"}) {
+    Driver& game = LaunchVeteran({.language = language, .size = {432, 960}});
+    for (const char* button : {"shop", "inventory", "map", "creatures", "challenges"}) {
+      Node* face = game.Find(std::string("btn_") + button);
+      Label* name = face->InChildren<Label>();
+      EXPECT_LE(name->TextSize().x, face->Box().Size().x - 2 * CLEARANCE) << language << " " << name->text();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fern
