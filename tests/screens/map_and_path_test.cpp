@@ -65,6 +65,23 @@ TEST_F(MapAndPath, AFlagLeadsToItsPathUnlessItIsLocked) {
   EXPECT_EQ(game.audio.music(), "sounds/snd_back_cicadas");
 }
 
+TEST_F(MapAndPath, TheWholeIslandIsInViewAtEveryShape) {
+  // The outer edge of the island's white shore, across the picture of the map.
+  constexpr float SHORE_LEFT = 269;
+  constexpr float SHORE_RIGHT = 1321;
+  constexpr float PICTURE_MIDDLE = 768;
+  for (const PixelSize size : {PixelSize{432, 960}, PixelSize{1080, 1920}, PixelSize{1536, 2048}}) {
+    Driver& shown = LaunchVeteran({.size = size});
+    mcm->SetActive(ScreenId::Map);
+    shown.Tick();
+    const Affine island = shown.Find("go_island")->WorldMap();
+    const Rect seen = shown.stage().visible();
+    EXPECT_GE(island({SHORE_LEFT - PICTURE_MIDDLE, 0}).x, seen.min.x) << size.width;
+    EXPECT_LE(island({SHORE_RIGHT - PICTURE_MIDDLE, 0}).x, seen.max.x) << size.width;
+    EXPECT_FLOAT_EQ(island({0, 1024}).y, seen.max.y) << "the sky stays at the top";
+  }
+}
+
 TEST_F(MapAndPath, TheDevelopersSwitchOpensEveryFlagAndJob) {
   jobsLog->activeMissions = {MissionId::forest};
   Reach(MissionId::forest, 1);
