@@ -33,6 +33,7 @@ Node* Input::WidgetAt(Node& root, Vec2 world) {
 bool Input::ClosePopupsAround(Node& root, Vec2 world, int sheet) {
   std::vector<Ref<Node>> outside;
   bool inside = false;
+  bool swallowed = false;
   root.Walk([&](Node& node, const Placement& placement) {
     if (!node.onTapOutside || placement.depth.sheet < sheet) return;
     // A popup may be no more than a few buttons side by side.
@@ -40,13 +41,22 @@ bool Input::ClosePopupsAround(Node& root, Vec2 world, int sheet) {
       inside = true;
     } else {
       outside.emplace_back(&node);
+      swallowed = swallowed || !PicksTagged(root, world, node.passesTapsOnTag);
     }
   });
   // A handler may close, or destroy, another popup of the list.
   for (const Ref<Node>& popup : outside) {
     if (popup && popup->IsShown()) Call(popup->onTapOutside);
   }
-  return !outside.empty() && !inside;
+  return swallowed && !inside;
+}
+
+bool Input::PicksTagged(Node& root, Vec2 world, std::string_view tag) {
+  if (tag.empty()) return false;
+  for (const Node* picked = root.Pick(world); picked; picked = picked->parent()) {
+    if (picked->tag == tag) return true;
+  }
+  return false;
 }
 
 void Input::Tick(Node& root, std::int64_t tick) {

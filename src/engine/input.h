@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string_view>
 
 #include "engine/button.h"
 #include "engine/pointer.h"
@@ -37,6 +38,8 @@ class Input {
   // Closes the open popups that do not hold the point, above or level with the sheet pressed; true when that was all
   // the press hit.
   static bool ClosePopupsAround(Node& root, Vec2 world, int sheet);
+  // Whether the topmost collider at the point has the tag, or lies within a node that has it.
+  static bool PicksTagged(Node& root, Vec2 world, std::string_view tag);
 
   std::deque<Event> events_;
   Pointer pointer_;

@@ -53,8 +53,11 @@ class Node : public Tracked {
   bool blocks = false;           // presses on its box reach no button below it
   bool clips = false;            // the children are cut off at its box
   // Makes it a popup, such as a bubble, a tip or a panel: while it is shown, a press outside its box and its buttons
-  // calls this (which should close it), and that whole touch reaches nothing else. A modal window above keeps it open.
+  // calls this (which should close it), and that whole touch reaches nothing else, unless it picks a node tagged
+  // `passesTapsOnTag` (or one within such a node): that touch is handled after the popup closes, as any other.
+  // A modal window above keeps it open.
   std::function<void()> onTapOutside;
+  std::string passesTapsOnTag;
 
   void SetScale(float both) { scale = {both, both}; }
   // The box in local coordinates.

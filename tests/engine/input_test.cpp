@@ -97,6 +97,36 @@ TEST_F(Touches, ATouchThatClosesAPopupFromOutsideDoesNothingElse) {
   EXPECT_EQ(trace, "");
 }
 
+TEST_F(Touches, AClosingTouchGoesOnOnlyWhenItPicksWhatThePopupLetsThrough) {
+  const auto seen = Watch(scene->Need<Puppet>("screen"));
+  Node* scenery = Show(R"(
+      <node>
+        <node name="bubble" x="500" w="200" h="200"/>
+        <node tag="figure"><node x="-500" w="100" h="100" collider="true"/></node>
+        <node x="-500" y="300" w="100" h="100" collider="true"/>
+      </node>)");
+  Node* bubble = scenery->Need("bubble");
+  bubble->onTapOutside = [&] { bubble->Hide(); };
+  bubble->passesTapsOnTag = "figure";
+  const struct {
+    Vec2 at;
+    int seen;
+  } cases[] = {
+      {{-500, 0}, 2},     // within a tagged node: closes, then is handled
+      {{-500, 300}, 0},   // another collider
+      {{}, 0},            // a button, which is not pressed
+      {{-200, -500}, 0},  // nothing at all
+  };
+  for (const auto& tap : cases) {
+    *seen = 0;
+    bubble->Show();
+    Tap(tap.at);
+    EXPECT_FALSE(bubble->IsShown());
+    EXPECT_EQ(*seen, tap.seen) << tap.at.x << "," << tap.at.y;
+  }
+  EXPECT_EQ(trace, "");
+}
+
 TEST_F(Touches, AFlickWithinOneFrameIsStillSeenAsADrag) {
   auto* screen = scene->Need<Puppet>("screen");
   Vec2 dragged;

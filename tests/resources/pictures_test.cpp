@@ -158,7 +158,7 @@ TEST_F(Pictures, EveryRegionHasItsIconsAndLandscapes) {
   for (const auto region : MembersOf<RegionId>()) {
     const auto name = LowerName(region);
     if (name.starts_with("dummy")) continue;
-    for (const std::string& icon : {"region_" + name, "set_" + name}) ExpectItsOwn(ICONS + icon);
+    for (const std::string& icon : {"region_" + name, "habitat_" + name, "set_" + name}) ExpectItsOwn(ICONS + icon);
     if (const auto image = RegionFactory::GetRegion(region).image; !image.empty()) ExpectBaked(image);
     if (const auto habitat = RegionFactory::GetDefaultBackground(region); !habitat.empty()) {
       ExpectItsOwn(habitat);

@@ -116,6 +116,10 @@ TEST_F(ChallengesScreen, EachKindIsDescribed) {
   EXPECT_EQ(textsOf(ChallengeGetNewAnimals(4, Rarity::any)), "Find 4 new animals|0/4");
   EXPECT_EQ(textsOf(ChallengeMatchX(5, 9, ChallengeMatchX::EXACTLY, -1, 0)), "Match 5 tiles|0/9");
   EXPECT_EQ(textsOf(ChallengeReach(JobId::Swamp_200, 0, 0)), "Beat level 20 in the Swamp|17/20");
+  EXPECT_EQ(textsOf(ChallengeReach(JobId::Swamp_100, 0, 0)), "Beat level 10 in the Swamp|10/10") << "at most the goal";
+  ChallengeMatchX overdone(3, 9, ChallengeMatchX::AT_LEAST, -1, 0);
+  overdone.matched = 12;
+  EXPECT_THAT(textsOf(overdone), testing::EndsWith("|9/9"));
 
   GameControl::settings->langIdx = LanguagesManager::RUSSIAN;
   EXPECT_EQ(textsOf(ChallengeMatchX(4, 9, ChallengeMatchX::EXACTLY, -1, 0)), "Ряды из 4 фишек|0/9");

@@ -131,10 +131,10 @@ TEST_F(CreatureDetail, OverABattleItOnlyShowsAndTheBattleGoesOnAfterwards) {
   EXPECT_TRUE(PlayOnScreenUntil(game, bot, [] { return FlowOnScreen().AwaitsMove(); }));
 }
 
-TEST_F(CreatureDetail, TheRestCountsInTotalMinutesAndEnds) {
+TEST_F(CreatureDetail, TheRestCountsInHoursMinutesAndSecondsAndEnds) {
   Owned()->endKO = GameControl::Now() + Hours{2} + Seconds{30};
   Open();
-  EXPECT_EQ(LabelAt("txt_ko").text(), "120:30");
+  EXPECT_EQ(LabelAt("txt_ko").text(), "2:00:30");
   game.JumpClock(Hours{3});
   game.Wait(1.1);
   EXPECT_FALSE(game.Find("btn_heal"));

@@ -1,4 +1,5 @@
 #include "screens/cards.h"
+#include "shell/widgets/countdown.h"
 #include "veteran/veteran.h"
 
 namespace fern {
@@ -39,10 +40,15 @@ TEST_F(CreatureSlot, ADealtCardSaysWhetherItIsNewAndHowOftenItCame) {
   }
 }
 
-TEST_F(CreatureSlot, ARestCountsWholeMinutesAndEndsByItself) {
+TEST_F(CreatureSlot, ARestCountsHoursMinutesAndSecondsAndEndsByItself) {
   fox->endKO = GameControl::Now() + Hours{2} + Seconds{30};
   slot->Init(fox, Slot::BASIC_DATA);
-  EXPECT_EQ(Text("txt_time"), "120:30");
+  EXPECT_EQ(Text("txt_time"), "2:00:30");
+  const std::pair<Duration, const char*> rests[] = {{Hours{2} + Minutes{14} + Seconds{57}, "2:14:57"},
+                                                    {Hours{1}, "1:00:00"},
+                                                    {Minutes{59} + Seconds{59}, "59:59"},
+                                                    {Seconds{5}, "0:05"}};
+  for (const auto& [left, text] : rests) EXPECT_EQ(RestLeft(left), text);
 
   slot->node->Hide();
   game.JumpClock(Hours{2});

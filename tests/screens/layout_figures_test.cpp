@@ -33,6 +33,12 @@ std::vector<float> CellOfAFight(Driver&) {
   return {SceneOnScreen().Board().CellSize()};
 }
 
+// The height above the canvas's lower edge at which the user's centre figure stands.
+std::vector<float> FightersFloor(Driver& game) {
+  StartBattleOnScreen(JobId::Swamp_260);
+  return {game.Find("creature_1")->WorldPosition().y};
+}
+
 std::vector<float> BriefingItems(Driver& game) {
   ShowBriefing(game, JobId::Forest_30);
   return Across(game.Find("go_items")->Children());
@@ -95,6 +101,9 @@ const Figures CASES[] = {
     {"FightCellOnAWidePhone", WIDE_PHONE, CellOfAFight, {153.6f}},
     {"FightCellOnAPhone", PHONE, CellOfAFight, {144}},
     {"FightCellOnATablet", TABLET, CellOfAFight, {146.29f}},
+    // The user's fighters stand just above the ability bar, however much shorter a narrow screen makes the board.
+    {"FightersOnANarrowPhone", NARROW, FightersFloor, {260}},
+    {"FightersOnAPhone", PHONE, FightersFloor, {260}},
 
     // Findable items 0.0675 x 2048 apart.
     {"BriefingItemsOnANarrowPhone", NARROW, BriefingItems, {-207.36f, -69.12f, 69.12f, 207.36f}},

@@ -2,6 +2,8 @@
 #include "engine/layout_library.h"
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
+#include "playtest/finish_battle.h"
+#include "playtest/short_cuts.h"
 #include "shell/world_screens.h"
 #include "support/on_screen.h"
 
@@ -63,6 +65,23 @@ TEST_F(MapAndPath, AFlagLeadsToItsPathUnlessItIsLocked) {
   EXPECT_EQ(game.audio.music(), "sounds/snd_back_cicadas");
 }
 
+TEST_F(MapAndPath, TheWholeIslandIsInViewAtEveryShape) {
+  // The outer edge of the island's white shore, across the picture of the map.
+  constexpr float SHORE_LEFT = 269;
+  constexpr float SHORE_RIGHT = 1321;
+  constexpr float PICTURE_MIDDLE = 768;
+  for (const PixelSize size : {PixelSize{432, 960}, PixelSize{1080, 1920}, PixelSize{1536, 2048}}) {
+    Driver& shown = LaunchVeteran({.size = size});
+    mcm->SetActive(ScreenId::Map);
+    shown.Tick();
+    const Affine island = shown.Find("go_island")->WorldMap();
+    const Rect seen = shown.stage().visible();
+    EXPECT_GE(island({SHORE_LEFT - PICTURE_MIDDLE, 0}).x, seen.min.x) << size.width;
+    EXPECT_LE(island({SHORE_RIGHT - PICTURE_MIDDLE, 0}).x, seen.max.x) << size.width;
+    EXPECT_FLOAT_EQ(island({0, 1024}).y, seen.max.y) << "the sky stays at the top";
+  }
+}
+
 TEST_F(MapAndPath, TheDevelopersSwitchOpensEveryFlagAndJob) {
   jobsLog->activeMissions = {MissionId::forest};
   Reach(MissionId::forest, 1);
@@ -102,6 +121,29 @@ TEST_F(MapAndPath, AJobOpensItsBriefingAndBackClearsTheFilterOnlyFromThePath) {
   EXPECT_TRUE(mcm->IsActive(ScreenId::Home));
   game.Restart();
   EXPECT_EQ(jobsLog->lastJobId, JobId::Cold_50);
+}
+
+TEST_F(MapAndPath, TheSearchEndsWithTheBattleThatItLedTo) {
+  const std::vector<JobId> jobs = Reach(MissionId::forest, 4);
+  const std::string wanted = NameOf(jobs[1]) + "/btn_item";
+  const auto wantedShows = [&] {
+    bool shown = false;
+    for (int tick = 0; tick < TicksIn(4); ++tick, game.Tick()) shown = shown || game.Find(wanted);
+    return shown;
+  };
+  GameControl::pathFilter = {ItemId::plum_red};
+  OpenPath(MissionId::forest);
+  ASSERT_TRUE(wantedShows());
+
+  game.Tap(NameOf(jobs[2]) + "/btn_path");
+  game.Tap("btn_play");
+  BattleBot bot(FlowOnScreen());
+  PlayOnScreenUntil(game, bot, [] { return mcm->IsActive(ScreenId::Speed) || FlowOnScreen().AwaitsMove(); });
+  ConcludeBattle(game, false);
+  game.Tap("btn_path");
+  ASSERT_TRUE(mcm->IsActive(ScreenId::Path));
+  EXPECT_FALSE(wantedShows());
+  EXPECT_TRUE(GameControl::pathFilter.empty());
 }
 
 TEST_F(MapAndPath, TheFurthestJobGlowsWholeInViewWhereverItLies) {

@@ -84,7 +84,7 @@ TEST_F(Home, TheMenuComesOnceEvenIfTheScreenIsShownAnewWhileTheTitleLeaves) {
   Driver& game = Launch({.veteran = true});
   const int starts = player->timesStarted;
   game.Tick();
-  game.Tap("go_creature_1/body");
+  game.Tap("go_creature_3/body");
   EXPECT_TRUE(mcm->IsActive(ScreenId::Home)) << "the scene takes no taps under the title";
 
   game.Tap("btn_play");
@@ -184,6 +184,14 @@ TEST_F(Home, TheFiguresAreTheLiveRecordsOnceTheyAreShownAgain) {
   EXPECT_FALSE(game.Find("btn_swap"));
 
   game.Tap("go_creature_0/body");
+  game.Tap("go_creature_3/body");
+  EXPECT_FALSE(game.Find("go_creature_0/btn_swap"));
+  EXPECT_TRUE(game.Find("go_creature_3/btn_swap")) << "a tap on another figure puts the buttons away and opens its own";
+  game.Tap("go_creature_3/body");
+  EXPECT_TRUE(game.Find("go_creature_3/btn_swap")) << "and one on the same figure keeps them";
+  game.Tap(CANVAS_CENTRE + Vec2{0, -700});
+
+  game.Tap("go_creature_0/body");
   game.Tap("btn_shop");
   EXPECT_FALSE(game.Find("btn_swap"));
   EXPECT_TRUE(mcm->IsActive(ScreenId::Home)) << "the tap that puts the two buttons away does only that";
@@ -247,6 +255,18 @@ TEST_F(Home, EveryTalkAndEveryHelpFitsTheNarrowestDisplayInEachLanguage) {
         if (line > 0) game.Tap(CANVAS_CENTRE);
         EXPECT_THAT(game.VisibleTexts(), Contains(lines[line]));
       }
+    }
+  }
+}
+
+TEST_F(Home, TheMenuNamesKeepClearOfTheButtonsRoundedEdgesInEachLanguage) {
+  constexpr float CLEARANCE = 12;  // Of the button's width, on each side.
+  for (const char* language : {"en", "es", "ru"}) {
+    Driver& game = LaunchVeteran({.language = language, .size = {432, 960}});
+    for (const char* button : {"shop", "inventory", "map", "creatures", "challenges"}) {
+      Node* face = game.Find(std::string("btn_") + button);
+      Label* name = face->InChildren<Label>();
+      EXPECT_LE(name->TextSize().x, face->Box().Size().x - 2 * CLEARANCE) << language << " " << name->text();
     }
   }
 }

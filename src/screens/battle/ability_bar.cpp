@@ -23,8 +23,8 @@ void AbilityBar::ResetAbilities(BattleFlow& flow) {
   go_spr_mana->picture = GameControl::iconsAtlas.Get(anyUsable ? "capacitor_active" : "capacitor_inactive");
 }
 
-void AbilityBar::Beckon(bool usersMove) {
-  for (const auto& button : buttons_) button->Beckon(usersMove);
+void AbilityBar::Beckon(bool usersMove, const Ability* inUse) {
+  for (const auto& button : buttons_) button->Beckon(usersMove, inUse);
 }
 
 void AbilityBar::Rebuild(AbilityManager& manager) {

@@ -12,7 +12,7 @@ class AbilityBar : public Component {
  public:
   // Keeps the buttons that it has while the offer stays the same, so as not to break a press.
   void ResetAbilities(BattleFlow& flow);
-  void Beckon(bool usersMove);
+  void Beckon(bool usersMove, const Ability* inUse);
 
  private:
   void Rebuild(AbilityManager& manager);

@@ -22,6 +22,11 @@ bool AbilityButtonManager::Init(AbilityPtr a, AbilityManager& abilityManager) {
 
 bool AbilityButtonManager::UpdateInteractable() { return button->interactable = manager_->IsUsable(*ability); }
 
+void AbilityButtonManager::Beckon(bool usersMove, const Ability* inUse) {
+  chosen->SetShown(inUse == ability.get());
+  ready->SetShown(usersMove && button->interactable && !chosen->IsShownItself());
+}
+
 void AbilityButtonManager::UseAbility() {
   if (manager_->UseAbility(ability)) services->analytics.LogEvent("ability", "ability", NameOf(ability->typeId));
 }

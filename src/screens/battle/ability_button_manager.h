@@ -15,8 +15,8 @@ class AbilityButtonManager : public Component {
   // Both tell whether the ability can be used now. The manager must outlive the button.
   bool Init(AbilityPtr a, AbilityManager& abilityManager);
   bool UpdateInteractable();
-  // The button glows while a tap would use it.
-  void Beckon(bool usersMove) { ready->SetShown(usersMove && button->interactable); }
+  // The button glows while a tap would use it, and is framed while its ability is the one in use.
+  void Beckon(bool usersMove, const Ability* inUse);
 
   void UseAbility();
 
@@ -27,6 +27,7 @@ class AbilityButtonManager : public Component {
 
   Button* button = node->Get<Button>();
   Node* ready = Bind("ready");
+  Node* chosen = Bind("chosen");
   Label* txt_cost = Bind("txt_cost");
 
   AbilityManager* manager_ = nullptr;

@@ -55,7 +55,7 @@ void BattleScene::LayOut() {
   if (!game.job->strImgBottom.empty()) ground->picture = GameControl::itemsAtlas.Get(game.job->strImgBottom);
   ground->size.y = boardBottom - ground->position.y;
 
-  lines->Init(game, boardBottom);
+  lines->Init(game);
   hud->Init(game);
   turnSign->Init(game, *lines);
   const float barTop = abilityBar->node->position.y + abilityBar->node->size.y / 2;
@@ -80,7 +80,7 @@ void BattleScene::Redraw() {
   // A count changes when what it counts arrives.
   if (!AnyRunning(delivering_)) objectives->UpdateObjectives();
   if (std::exchange(abilitiesChanged_, false)) abilityBar->ResetAbilities(*flow_);
-  abilityBar->Beckon(flow_->AwaitsMove());
+  abilityBar->Beckon(flow_->AwaitsMove(), flow_->GetAbilities().InUse());
 }
 
 bool BattleScene::IsBusy() const { return AnyRunning(holding_) || IsCovered(); }

@@ -11,8 +11,9 @@ namespace fern {
 namespace {
 
 constexpr float UPPER_FLOOR = 628;
+// In a fight the user's figures stand just above the ability bar whatever the board's height, so that the room which a
+// narrow screen's shorter board leaves lies between the board and them, not under their feet.
 constexpr float LOWEST_FLOOR = -764;
-constexpr float DEEPEST_DROP = 360;      // From the board down to the user's figures.
 constexpr float FIGURE_SCALE = 0.83f;    // The tallest just clears the move counter.
 constexpr float FULL_SIZE_WIDTH = 1060;  // On a narrower screen the line shrinks as a whole.
 constexpr float SPACING = 290;
@@ -26,9 +27,9 @@ float LineScale() { return std::min(1.f, mcm->VisibleWidth() / FULL_SIZE_WIDTH);
 
 }  // namespace
 
-void FrontLines::Init(const Game& game, float boardBottom) {
+void FrontLines::Init(const Game& game) {
   game_ = &game;
-  floors_ = {game.opponents ? std::max(LOWEST_FLOOR, boardBottom - DEEPEST_DROP) : UPPER_FLOOR, UPPER_FLOOR};
+  floors_ = {game.opponents ? LOWEST_FLOOR : UPPER_FLOOR, UPPER_FLOOR};
   for (Seat seat : Seats()) {
     if (const CreaturePtr& creature = game.TeamOf(seat.player).creatures[seat.slot]) {
       maxRelativeSize_ = std::max(maxRelativeSize_, CardFactory::getRelativeSize(creature->cardId));

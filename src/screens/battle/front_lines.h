@@ -11,7 +11,7 @@ namespace fern {
 // The figures of both front lines. The user's stand above the board, or below it when opponents take that place.
 class FrontLines : public Component {
  public:
-  void Init(const Game& game, float boardBottom);
+  void Init(const Game& game);
   void UpdateBars();
   void UpdateStates();
 

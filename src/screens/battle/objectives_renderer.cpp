@@ -136,6 +136,8 @@ void ObjectivesRenderer::Play() {
     return;
   }
   services->analytics.LogEvent("scenario_start", "scenario", ScenarioName(*job));
+  // The search that led here has found its job: the path after the battle points out nothing from it.
+  GameControl::pathFilter.clear();
   CleanUp();
   mcm->SetActive(ScreenId::Game);
 }

@@ -54,7 +54,7 @@ void CreaturePortrait::ShowClothes(CardId cardId) {
 void CreaturePortrait::ShowEmblems(const CreatureCI& ci) {
   txt_name->SetText(ToUpper(OwnName(ci.cardId)));
   pnl_creature_color->color = GameControl::colorDictionary.at(ci.color);
-  img_region->picture = RegionIcon(ci.regionId);
+  img_region->picture = HabitatIcon(ci.regionId);
   go_spr_family->picture = FamilyIcon(ci.family);
   go_btn_side->picture = SideIcon(ci.side);
   go_btn_side->SetShown(ci.side != PositionId::center);

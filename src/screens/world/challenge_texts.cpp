@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "battle/job.h"
 #include "catalogue/levels/job_factory.h"
 #include "core/text.h"
@@ -38,7 +40,8 @@ std::shared_ptr<Job> TargetJob(const Challenge& challenge) {
   return JobFactory::GetJob(As<ChallengeReach>(challenge).jobId, 0);
 }
 
-std::string OutOf(int done, int needed) { return fmt::format("{}/{}", done, needed); }
+// Whatever is done past the goal, such as levels beaten beyond the one to reach, counts for nothing more.
+std::string OutOf(int done, int needed) { return fmt::format("{}/{}", std::min(done, needed), needed); }
 
 std::string_view SpecialRewardKey(ChallengeSpecialId sId) {
   using enum ChallengeSpecialId;

@@ -47,7 +47,7 @@ void MapRenderer::Reset() {
 
   DestroyFlags();
   for (const Flag& flag : FLAGS) {
-    auto* renderer = node->Spawn<FlagRenderer>("prefabs/prf_btn_mission");
+    auto* renderer = go_island->Spawn<FlagRenderer>("prefabs/prf_btn_mission");
     renderer->Init(flag.mission, AnimationFactory::LoadAnimation(flag.cloth), flag.x, flag.y);
     go_missions.emplace_back(renderer->node);
   }

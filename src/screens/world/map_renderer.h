@@ -21,6 +21,7 @@ class MapRenderer : public Screen {
 
   Label* txt_active = Bind("txt_active");
   Button* btn_active = Bind("btn_active");
+  Node* go_island = Bind("go_island");  // The picture, and the flags on it.
   std::vector<Ref<Node>> go_missions;
 };
 

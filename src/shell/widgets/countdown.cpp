@@ -20,6 +20,12 @@ std::string TimeLeftInSeconds(Duration left) {
   return fmt::format("{}:{:02}", TimeLeftInMinutes(left), Whole<Seconds>(left) % 60);
 }
 
+std::string RestLeft(Duration left) {
+  left = std::max(left, Duration::zero());
+  const std::string minutes = fmt::format("{}:{:02}", Whole<Minutes>(left) % 60, Whole<Seconds>(left) % 60);
+  return left < Hours{1} ? minutes : fmt::format("{}:{:0>5}", Whole<Hours>(left), minutes);
+}
+
 namespace {
 
 // Brings an end that the clock's going back has left too far off into reach, for good.
@@ -42,8 +48,7 @@ Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format, Duratio
 
 Sequence CountDownRest(Ref<Node> badge, Ref<Label> label, Instant end) {
   while (Left(end, CreatureCI::KO_REST) > Duration::zero()) {
-    const int64_t seconds = Whole<Seconds>(end - GameControl::Now());
-    label->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    label->SetText(RestLeft(end - GameControl::Now()));
     badge->Show();
     co_await Wait(1);
   }

@@ -19,8 +19,10 @@ std::string TimeLeftInMinutes(Duration left);
 // an end that lies further off was set before the clock went back.
 Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format = TimeLeftInSeconds,
                    Duration longest = Duration::max());
-// A creature's rest, in minutes and seconds ("125:07"), never longer than a whole rest. The badge is shown for as long
-// as it lasts.
+// A creature's rest: "2:05:07", or "5:07" in its last hour.
+std::string RestLeft(Duration left);
+// Writes a creature's rest as RestLeft does, never longer than a whole rest. The badge is shown for as long as it
+// lasts.
 Sequence CountDownRest(Ref<Node> badge, Ref<Label> label, Instant end);
 
 }  // namespace fern

@@ -27,6 +27,8 @@ void CreatureRenderer::OnCreate() {
   OnClick("btn_info", &CreatureRenderer::ShowDetail);
   OnClick("btn_swap", &CreatureRenderer::ShowSwap);
   go_buttons->onTapOutside = Guard([this] { HideButtons(); });
+  // A tap on another figure goes on to open that figure's buttons.
+  go_buttons->passesTapsOnTag = "creature";
 }
 
 void CreatureRenderer::Init(CreaturePtr cci, float maxRelativeSize, float scale) {

@@ -9,6 +9,10 @@
 namespace fern {
 
 inline const Picture* RegionIcon(RegionId region) { return GameControl::iconsAtlas.Get("region_" + LowerName(region)); }
+// The same emblem, flat and square, for where it stands among round buttons and does nothing.
+inline const Picture* HabitatIcon(RegionId region) {
+  return GameControl::iconsAtlas.Get("habitat_" + LowerName(region));
+}
 
 inline const Picture* FamilyIcon(CreatureFamily family) {
   return GameControl::iconsAtlas.Get("family_" + LowerName(family));

@@ -138,6 +138,36 @@ TEST_F(BattleScreen, InAFightTheSignsAndTheReadyGlowFollowTheTurn) {
   EXPECT_EQ(driver->Find("ready"), nullptr);
 }
 
+TEST_F(BattleScreen, TheAbilityInUseKeepsItsFrameAndNoButtonGlowsUntilTheUseEnds) {
+  Begin(JobId::Forest_60);
+  Battle().AddMana(Game::MAX_MANA);
+  Battle().rend->ResetAbilities();
+  driver->Tick();
+  // The buttons in the bar's order: + where the mark shows.
+  const auto marked = [this](const char* mark) {
+    std::string buttons;
+    for (int i = 0; Node* button = driver->Find("btn_ability#" + std::to_string(i)); ++i) {
+      buttons += button->Need(mark)->IsShown() ? '+' : '-';
+    }
+    return buttons;
+  };
+  const std::string all = marked("ready");
+  ASSERT_GE(all.size(), 2U);
+  ASSERT_EQ(all, std::string(all.size(), '+'));
+  const std::string first = '+' + std::string(all.size() - 1, '-');
+
+  driver->Tap("btn_ability#0");
+  ASSERT_TRUE(FlowOnScreen().GetAbilities().AwaitsTap());
+  EXPECT_EQ(marked("chosen"), first);
+  EXPECT_EQ(marked("ready"), std::string(all.size(), '-'));
+  driver->Wait(1);
+  EXPECT_EQ(marked("chosen"), first) << "it stays while the pick is awaited";
+
+  driver->Tap(At({3, -1}));
+  EXPECT_EQ(marked("chosen"), std::string(all.size(), '-'));
+  EXPECT_EQ(marked("ready"), all) << "a cancelled use leaves every ability on offer again";
+}
+
 TEST_F(BattleScreen, LeavingInMidMoveLeavesNothingBehindForTheNextBattle) {
   Begin(JobId::Forest_400);
   PlayUntil([] { return Battle().subState == SubState::Falling; });
