@@ -114,10 +114,11 @@ TEST_F(MapAndPath, TheFurthestJobGlowsWholeInViewWhereverItLies) {
     ASSERT_TRUE(button) << jobs.back() << " has no button: has it a place in resources/styles/trail.xml?";
     EXPECT_GE(BoxOf(*button).min.y, game.stage().visible().min.y);
     const float intoTitle = BoxOf(*button).max.y - BoxOf(*game.Find("txt_title")->parent()).min.y;
-    EXPECT_LE(intoTitle, 0) << jobs.back() << "'s button reaches " << intoTitle << " units into the title"
-                            << (TrailY() == TRAIL_AT_END ? ", with the path as far up as it goes: give it a place in "
-                                                           "resources/styles/trail.xml that is at least as much lower"
-                                                         : "");
+    EXPECT_LE(intoTitle, 0) << jobs.back() << "'s button rises " << intoTitle << " above the lower edge of the title"
+                            << (TrailY() == TRAIL_AT_END
+                                    ? ", though the path is as far up as it goes: give it a place in "
+                                      "resources/styles/trail.xml at least that much lower"
+                                    : "");
     for (const JobId job : jobs) EXPECT_EQ(PictureOf(job, "go_glow").empty(), job != jobs.back());
     EXPECT_EQ(game.Find("locked_job") != nullptr, reached < length);
   }
