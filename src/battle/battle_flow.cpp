@@ -1,5 +1,7 @@
 #include "battle/battle_flow.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "battle/streams.h"
 #include "battle/upkeep.h"
 #include "core/lists.h"
+#include "core/log.h"
 
 namespace fern {
 namespace {
@@ -81,9 +84,42 @@ bool BattleFlow::Step() {
   if (commit_) {
     std::exchange(commit_, nullptr)();
     view_.Committed();
+    ++stepsThisMove_;
     return true;
   }
-  return game_.gameState == GameState::Running ? StepMove() : StepPhase();
+  if (game_.gameState != GameState::Running) return StepPhase();
+  if (stepsThisMove_ >= MAX_STEPS_A_MOVE) {
+    EndMoveGoneRound();
+    return true;
+  }
+  const bool worked = StepMove();
+  if (worked) {
+    ++stepsThisMove_;
+  } else if (AwaitsCommand()) {
+    // Waiting for the player is the one pause that a move which goes round never makes.
+    stepsThisMove_ = 0;
+  }
+  return worked;
+}
+
+bool BattleFlow::AwaitsCommand() const { return AwaitsMove() || AwaitsAcknowledgement() || abilities_.AwaitsTap(); }
+
+// What the rules still had queued is dropped, so the board stays as it stands; what was already shown on its way
+// arrives. The move is then counted and the turn passes, so that even a gap met at every move ends the battle.
+void BattleFlow::EndMoveGoneRound() {
+  Log(fmt::format("A move of {} went round {} steps, the last in {}, and was ended with the board as it stands",
+                  NameOf(game_.job->id), stepsThisMove_, NameOf(game_.subState)));
+  ++movesGoneRound_;
+  wentRoundIn_ = game_.subState;
+  stepsThisMove_ = 0;
+  LaunchFlights();
+  for (const Hit& hit : std::exchange(travelingHits_, {})) game_.LandHit(hit);
+  for (auto* queue : {&game_.qToVanish, &game_.qVanishing, &game_.qRemovingStep, &game_.qLayerToRemove,
+                      &game_.qAppearing, &game_.qSwirl}) {
+    queue->clear();
+  }
+  game_.qTaken.clear();
+  Go(SubState::CheckingTaskEnd);
 }
 
 bool BattleFlow::StepPhase() {
@@ -168,6 +204,7 @@ bool BattleFlow::StepMove() {
     case SubState::CheckingFinish: game_.CheckFinish(); break;
     case SubState::FinishMove:
       sinksActivated_ = false;
+      stepsThisMove_ = 0;
       Go(SubState::InitRound);
       break;
     default: return false;
@@ -264,6 +301,13 @@ bool BattleFlow::IsAtRest() const {
 // Runs again after the blocks have vanished, for the hits and the new runes that they leave.
 void BattleFlow::Removing() {
   game_.qTaken.clear();
+  // The swirl takes its cells as a grab-all would, the last first. A cell that the rune of another has already
+  // removed has left the list.
+  while (!game_.qSwirl.empty()) {
+    const Coords c = game_.qSwirl.back();
+    game_.qSwirl.pop_back();
+    game_.RemoveFrom(c.x, c.y, false);
+  }
   game_.qVanishing = Drain(game_.qToVanish);
   for (Coords c : game_.qVanishing) bugs_.RemoveBug(c);
   if (!game_.qVanishing.empty()) view_.ShowVanish(game_.qVanishing);

@@ -17,6 +17,10 @@ namespace fern {
 // committed here once the view has finished, so a battle comes out the same whoever watches it.
 class BattleFlow {
  public:
+  // The most steps that one move may take. The longest moves of the jobs take under two hundred; one that goes round
+  // more has met a gap in the rules, and is ended with the board as it stands rather than spin for ever.
+  static constexpr int MAX_STEPS_A_MOVE = 2000;
+
   // The view must outlive the flow.
   explicit BattleFlow(std::shared_ptr<Match3Sim> game, BattleView& view = BattleView::None());
   ~BattleFlow();
@@ -41,6 +45,9 @@ class BattleFlow {
   bool IsAtRest() const;
   // Set once the battle is over and settled.
   const std::optional<BattleResult>& Result() const { return result_; }
+  // The moves of this battle that went round and were ended, and the step at which the last of them was.
+  int MovesGoneRound() const { return movesGoneRound_; }
+  std::optional<SubState> WentRoundIn() const { return wentRoundIn_; }
 
   Match3Sim& GetGame() const { return game_; }
   BattleView& GetView() const { return view_; }
@@ -56,6 +63,8 @@ class BattleFlow {
  private:
   bool StepPhase();
   bool StepMove();
+  bool AwaitsCommand() const;
+  void EndMoveGoneRound();
   void Go(SubState next) { game_.subState = next; }
 
   void InitRound();
@@ -93,6 +102,9 @@ class BattleFlow {
   std::vector<Seat> knockedOut_;
   bool settlingAfterBugs_ = false;
   bool sinksActivated_ = false;
+  int stepsThisMove_ = 0;
+  int movesGoneRound_ = 0;
+  std::optional<SubState> wentRoundIn_;
 };
 
 }  // namespace fern

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "battle/coords.h"
 #include "battle/item.h"
 #include "core/anim.h"
@@ -87,5 +89,14 @@ struct MovingBug {
 
   bool operator==(const MovingBug&) const = default;
 };
+
+// How each reads in a test's failure.
+std::ostream& operator<<(std::ostream& out, const Seat& seat);
+std::ostream& operator<<(std::ostream& out, const PossibleMove& move);
+std::ostream& operator<<(std::ostream& out, const Hit& hit);
+std::ostream& operator<<(std::ostream& out, const Effect& effect);
+std::ostream& operator<<(std::ostream& out, const MovingBlock& block);
+std::ostream& operator<<(std::ostream& out, const Fall& fall);
+std::ostream& operator<<(std::ostream& out, const MovingBug& bug);
 
 }  // namespace fern

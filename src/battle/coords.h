@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <iosfwd>
 
 namespace fern {
 
@@ -12,5 +13,8 @@ struct Coords {
   auto operator<=>(const Coords&) const = default;
   Coords operator+(Coords step) const { return {x + step.x, y + step.y}; }
 };
+
+// Reads "(x, y)", as in a test's failure.
+std::ostream& operator<<(std::ostream& out, Coords c);
 
 }  // namespace fern

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "battle/token.h"
 #include "core/item_id.h"
 
@@ -27,5 +29,10 @@ struct InventoryToken : Token {
 
   bool operator==(const InventoryToken&) const = default;
 };
+
+// How each reads in a test's failure.
+std::ostream& operator<<(std::ostream& out, const InventoryItem& stack);
+std::ostream& operator<<(std::ostream& out, const InventoryMaterial& stack);
+std::ostream& operator<<(std::ostream& out, const InventoryToken& stack);
 
 }  // namespace fern

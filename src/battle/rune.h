@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "core/board_ids.h"
 
 namespace fern {
@@ -14,6 +16,9 @@ struct Rune {
 
   bool operator==(const Rune&) const = default;
 };
+
+// Reads as its id, and what else is set, as in a test's failure.
+std::ostream& operator<<(std::ostream& out, const Rune& rune);
 
 namespace RuneFactory {
 

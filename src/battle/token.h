@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "core/creature_ids.h"
 #include "core/world_ids.h"
 
@@ -15,6 +17,9 @@ struct Token {
 
   bool operator==(const Token&) const = default;
 };
+
+// Reads as its family and rarity, as in a test's failure.
+std::ostream& operator<<(std::ostream& out, const Token& token);
 
 // A token under a rectangle of window cells, freed once no material lies on any of them.
 struct BuriedToken : Token {

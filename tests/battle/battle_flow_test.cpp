@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bot/battle_bot.h"
 #include "catalogue/levels/job_factory.h"
 #include "support/battle_on.h"
@@ -57,6 +59,35 @@ TEST_F(WholeBattle, ComesOutTheSameHoweverSlowlyItIsShownAndHoweverManyHintsAreG
     EXPECT_EQ(shown->team.GetMP(), unseen->team.GetMP()) << id;
     EXPECT_EQ(GameControl::GetRandom(1'000'000), nextDraw) << id;
   }
+}
+
+using GapInTheRules = FreshGame;
+
+TEST_F(GapInTheRules, AMoveThatGoesRoundIsEndedWithTheBoardAsItStands) {
+  auto battle = BattleOn({"b a a",  //
+                          "a b b"});
+  // Only acorns fall in, so every fall lines up a new match and the move would never end.
+  Plane& plane = *battle.game.plane;
+  plane.itemIds = {ACORN};
+  for (int y = plane.rows; plane.row0 + y < plane.totalRows; ++y) {
+    for (int x = 0; x < plane.cols; ++x) plane.At({x, y}).block = Block(ACORN);
+  }
+  const int rounds = battle.game.job->roundsLeft;
+  EXPECT_THROW(battle.Swap({0, 0}, {0, 1}), std::runtime_error);
+
+  EXPECT_EQ(battle.flow.MovesGoneRound(), 1);
+  // Acorns and the holes that they left, as the move was cut.
+  EXPECT_THAT(battle.Draw(), testing::Each(testing::MatchesRegex("[a.]( [a.])*")));
+  EXPECT_TRUE(battle.flow.IsAtRest());
+  EXPECT_EQ(battle.game.job->roundsLeft, rounds - 1);
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("went round")));
+
+  // The battle goes on from there to its end, each move finding no tile to swap.
+  for (int round = 1; round < rounds && !battle.flow.Result(); ++round) {
+    ASSERT_TRUE(battle.flow.Acknowledge()) << battle.game.subState;
+    battle.Settle();
+  }
+  EXPECT_TRUE(battle.flow.Result());
 }
 
 TEST_F(WholeBattle, HitsFlyWhileBlocksFallAndLandBeforeTheNextMatch) {

@@ -82,5 +82,29 @@ TEST_F(Runes, ASwirlQueuesEveryTileOfTheKindItIsSwappedWith) {
   EXPECT_EQ(battle.game.job->score, 2);
 }
 
+TEST_F(Runes, ASwirlTakesItsTilesAndTheMoveEnds) {
+  struct Case {
+    Drawing before;
+    Coords from;
+    Drawing after;
+  };
+  const Case cases[] = {
+      {{"a s a:ice2 a b"}, {0, 0}, {"_ _ a _ b"}},
+      // Two swirls take each other.
+      {{"b s s b"}, {2, 0}, {"b _ _ b"}},
+      // A tile of the kind with a line fires it.
+      {{"_ b b", "_ _ _", "a s a|"}, {0, 0}, {"_ _ _", "_ b _", "_ _ _"}},
+  };
+  for (const auto& [before, from, after] : cases) {
+    SCOPED_TRACE(testing::PrintToString(before));
+    auto battle = BattleOn(before);
+    const int rounds = battle.game.job->roundsLeft;
+    battle.Swap(from, {1, 0});
+    EXPECT_EQ(battle.game.job->roundsLeft, rounds - 1);
+    EXPECT_TRUE(battle.flow.IsAtRest());
+    EXPECT_EQ(battle.Draw(), after);
+  }
+}
+
 }  // namespace
 }  // namespace fern

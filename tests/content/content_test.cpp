@@ -15,6 +15,7 @@
 
 #include "catalogue/creatures/set_factory.h"
 #include "core/text.h"
+#include "meta/missions.h"
 
 namespace fern {
 namespace {
@@ -25,6 +26,7 @@ constexpr std::array<const char*, 3> LANGUAGES = {"English", "Spanish", "Russian
 const fs::path RESOURCES = FERN_RESOURCES_DIR;
 const fs::path CREATURE_ART = FERN_ART_DIR "/creatures";
 const std::string TEXTS = "resources/xml/texts.xml";
+const std::string TRAIL = "resources/styles/trail.xml";
 
 std::string Shown(const fs::path& file, const fs::path& under, const std::string& top) {
   return top + "/" + fs::relative(file, under).string();
@@ -129,6 +131,41 @@ TEST(Content, EveryCardThatASetDealsIsDrawnAndBaked) {
       }
     }
   }
+}
+
+// The numbers of the places that the trail gives the jobs of a path, "${anchor}_01" and so on.
+std::set<std::string> ReadTrailPlaces() {
+  pugi::xml_document document;
+  EXPECT_TRUE(document.load_file((RESOURCES / "styles/trail.xml").c_str())) << TRAIL << " cannot be read";
+  std::set<std::string> places;
+  const std::string prefix = "${anchor}_";
+  for (const pugi::xpath_node found : document.select_nodes("//widget[@id='trail']//node[@name]")) {
+    const std::string name = found.node().attribute("name").value();
+    if (name.starts_with(prefix)) places.insert(name.substr(prefix.size()));
+  }
+  return places;
+}
+
+TEST(Content, EveryJobOfAPathHasAPlaceOnItsTrail) {
+  const std::set<std::string> places = ReadTrailPlaces();
+  int paths = 0;
+  for (const auto& entry : fs::directory_iterator(RESOURCES / "prefabs")) {
+    const std::string file = entry.path().stem().string();
+    if (!file.starts_with("prf_path_")) continue;
+    ++paths;
+    const MissionId mission = ParseEnum<MissionId>(file.substr(std::string("prf_path_").size()));
+    const std::vector<JobId> jobs = MissionFactory::GetMission(mission).jobsIds;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      const std::string number = fmt::format("{:02}", i + 1);
+      if (places.contains(number)) continue;
+      ADD_FAILURE() << NameOf(jobs[i]) << ", the " << LowerName(mission) << " path's job " << i + 1
+                    << ", has no place: every path takes its places from " << TRAIL
+                    << ", so add <node name=\"${anchor}_" << number << "\" x=\"...\" y=\"...\"/> there"
+                    << (i > 0 ? fmt::format(", after ${{anchor}}_{:02}", i) : "")
+                    << " (docs/adding-content.md says how to choose x and y)";
+    }
+  }
+  EXPECT_GT(paths, 0) << "no path was found under " << RESOURCES / "prefabs";
 }
 
 }  // namespace

@@ -153,9 +153,14 @@ TEST_F(MapAndPath, TheFurthestJobGlowsWholeInViewWhereverItLies) {
     const std::vector<JobId> jobs = Reach(MissionId::forest, reached);
     OpenPath(MissionId::forest);
     const Node* button = game.Find(NameOf(jobs.back()) + "/btn_path");
-    ASSERT_TRUE(button) << jobs.back() << " has no button";
+    ASSERT_TRUE(button) << jobs.back() << " has no button: has it a place in resources/styles/trail.xml?";
     EXPECT_GE(BoxOf(*button).min.y, game.stage().visible().min.y);
-    EXPECT_LE(BoxOf(*button).max.y, BoxOf(*game.Find("txt_title")->parent()).min.y);
+    const float intoTitle = BoxOf(*button).max.y - BoxOf(*game.Find("txt_title")->parent()).min.y;
+    EXPECT_LE(intoTitle, 0) << jobs.back() << "'s button rises " << intoTitle << " above the lower edge of the title"
+                            << (TrailY() == TRAIL_AT_END
+                                    ? ", though the path is as far up as it goes: give it a place in "
+                                      "resources/styles/trail.xml at least that much lower"
+                                    : "");
     for (const JobId job : jobs) EXPECT_EQ(PictureOf(job, "go_glow").empty(), job != jobs.back());
     EXPECT_EQ(game.Find("locked_job") != nullptr, reached < length);
   }
@@ -177,7 +182,8 @@ TEST_F(MapAndPath, AJobWithNoPlaceIsReportedAndTheRestKeepTheirs) {
   TakeOff(const_cast<LayoutElement&>(game.stage().layouts().Get("prefabs/prf_path_forest")), "go_sce_for_05");
   OpenPath(MissionId::forest);
   EXPECT_THAT(Problems::Take(),
-              ElementsAre("job without a place on its path: Forest_50 needs go_sce_for_05 in prefabs/prf_path_forest"));
+              ElementsAre("job without a place on its path: Forest_50 needs go_sce_for_05: add ${anchor}_05 to "
+                          "styles/trail.xml"));
   EXPECT_FALSE(game.Find("Forest_50"));
   EXPECT_TRUE(game.Find("go_sce_for_06/Forest_60"));
   EXPECT_FALSE(PictureOf(jobs.back(), "go_glow").empty());

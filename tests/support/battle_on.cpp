@@ -133,8 +133,13 @@ TestBattle BattleOn(const Drawing& drawing, const BattleSetup& setup) {
 }
 
 void TestBattle::Settle() {
+  const int goneRound = flow.MovesGoneRound();
   for (int steps = 0; flow.Step(); ++steps) {
     if (steps > MAX_STEPS) throw std::runtime_error("The battle goes round in " + NameOf(game.subState));
+  }
+  // The flow has ended the move safely, but a test must not pass over the gap in the rules.
+  if (flow.MovesGoneRound() > goneRound) {
+    throw std::runtime_error("The battle goes round in " + NameOf(*flow.WentRoundIn()));
   }
 }
 

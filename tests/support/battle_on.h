@@ -46,7 +46,8 @@ class TestBattle {
   TestBattle(std::shared_ptr<Match3Sim> sim, BattleView& view) : game(*sim), flow(sim, view) {}
 
   Cell& At(int x, int y) { return game.plane->At({x, y}); }
-  // Steps until a command is awaited or the battle is over. Throws std::runtime_error if that never happens.
+  // Steps until a command is awaited or the battle is over. Throws std::runtime_error if that never happens, or if
+  // the flow had to end a move that went round.
   void Settle();
   // Steps until the battle is in that sub-state. Throws if it stops before.
   void StepUntil(SubState subState);

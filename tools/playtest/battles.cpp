@@ -27,6 +27,7 @@ struct Match {
 struct Outcome {
   std::string result;
   int moves = 0;
+  int movesGoneRound = 0;
   int score = 0;
   int coins = 0;
   int teamMp = 0;
@@ -58,6 +59,7 @@ Outcome OutcomeOf(const BattleFlow& flow, const BattleBot& bot) {
   const Game& game = flow.GetGame();
   return {.result = result,
           .moves = bot.Moves(),
+          .movesGoneRound = flow.MovesGoneRound(),
           .score = game.job->score,
           .coins = game.job->coins,
           .teamMp = game.team.GetMP(),
@@ -126,6 +128,7 @@ std::vector<std::string> RunBattles(const PlaytestOptions& options, const Battle
       if (battles.abilities) out << R"(,"abilities":)" << nlohmann::json(outcome.abilitiesUsed).dump();
       out << "}\n";
       if (outcome.result == "stuck") blame("the battle is stuck");
+      if (outcome.movesGoneRound > 0) blame("a move went round, and was ended with the board as it stood");
       if (battles.screen && PlayOnScreen(match, options, battles) != outcome) blame("it ends otherwise on screen");
     } catch (const std::exception& error) {
       blame(error.what());

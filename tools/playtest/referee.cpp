@@ -86,6 +86,10 @@ void Referee::CheckScene() {
 void Referee::CheckBattleGoesOn() {
   const std::int64_t now = driver_.stage().tick();
   const BattleFlow* flow = UncoveredBattle();
+  if (flow) {
+    Require(flow->MovesGoneRound() == 0,
+            "a move went round, and was ended in " + NameOf(flow->WentRoundIn().value_or(SubState::None)));
+  }
   if (!flow || flow->AwaitsMove() || flow->AwaitsAcknowledgement() || flow->GetAbilities().AwaitsTap()) {
     battleBusySince_ = now;
     return;

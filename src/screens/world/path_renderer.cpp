@@ -86,8 +86,9 @@ JobSlotRenderer* PathRenderer::PlaceButtons(MissionId missionId) {
     Node* anchor = go_path->Find(anchorName);
     // Without a button here the player could never reach the jobs that follow it.
     if (!anchor) {
-      Problems::Report("job without a place on its path", fmt::format("{} needs {} in prefabs/prf_path_{}",
-                                                                      NameOf(jobId), anchorName, LowerName(missionId)));
+      Problems::Report(
+          "job without a place on its path",
+          fmt::format("{} needs {}: add ${{anchor}}_{:02} to styles/trail.xml", NameOf(jobId), anchorName, place));
       continue;
     }
     if (GameControl::jobsLog->Find(jobId) || GameControl::pruebas) {
