@@ -105,9 +105,9 @@ bool MoveAside(const std::string& name) {
   return false;
 }
 
-// The files that the record lists. A record that cannot be read, or that lists none of the six files (as none that
-// this game writes does), is taken to list every one whose `.next` is there: that was the rule before records listed
-// their files, and a `.next` that does not parse is still refused.
+// The files that the record lists. One that cannot be read, or names none of the six files, is still a record: it was
+// written after every file that it stood for, so it is taken to list each one whose `.next` is there, as earlier starts
+// took every record, and a `.next` that does not parse is refused all the same.
 std::vector<const SaveFile*> ListedFiles() {
   std::vector<const SaveFile*> listed;
   const std::string record = Files().Read(COMMIT_RECORD).value_or("");
