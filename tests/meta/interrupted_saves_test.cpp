@@ -337,6 +337,8 @@ struct Action {
   Prepare prepare;
 };
 
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
 class FailedRenames : public InterruptedSaves, public testing::WithParamInterface<Action> {};
 
 TEST_P(FailedRenames, LeaveEachActionWholeOrAbsentAndThePlayerTold) {
