@@ -1,10 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <future>
-#include <iostream>
 #include <thread>
 
 #include "app/application.h"
 #include "app/frame_pacer.h"
+#include "app/launch_failure.h"
 #include "app/pixel_size.h"
 #include "platform/folder_lock.h"
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   try {
     fern::Play(dataDir, size.empty() ? std::nullopt : std::optional(fern::ParsePixelSize(size)));
   } catch (const std::exception& error) {
-    std::cerr << "fern-hollows: " << error.what() << '\n';
+    fern::ShowWhyTheGameStops(error.what());
     return 1;
   }
   return 0;

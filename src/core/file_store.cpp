@@ -67,6 +67,13 @@ bool DiskFileStore::Remove(const std::string& name) {
   return fs::remove(PathOf(name), error);
 }
 
+bool DiskFileStore::SyncFolder() {
+  const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  const bool synced = ::fsync(folder) == 0;
+  return ::close(folder) == 0 && synced;
+}
+
 std::string DiskFileStore::PathOf(const std::string& name) const { return folder_ + "/" + name; }
 
 std::optional<std::string> MemoryFileStore::Read(const std::string& name) const {

@@ -19,6 +19,8 @@ class FileStore {
   [[nodiscard]] virtual bool Write(const std::string& name, std::string_view bytes) = 0;
   [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
   virtual bool Remove(const std::string& name) = 0;
+  // Makes the names given by the writes, renames and removals so far last through a power cut, in the order made.
+  virtual bool SyncFolder() { return true; }
   // Where the file lies, for messages and for handing it to another program.
   virtual std::string PathOf(const std::string& name) const = 0;
 };
@@ -33,6 +35,7 @@ class DiskFileStore : public FileStore {
   bool Write(const std::string& name, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
   bool Remove(const std::string& name) override;
+  bool SyncFolder() override;
   std::string PathOf(const std::string& name) const override;
 
  private:

@@ -121,22 +121,34 @@ void SaveJobsLog();
 void SaveChallenges();
 
 // The saves made while one of these lives reach their files together when the outermost one ends: after a kill or a
-// failed write, all of them hold the new state or none does. An action that pays and receives opens one.
+// failed write, all of them hold the new state or none does. An action that pays and receives opens one. When the
+// outermost one ends by an exception, what was saved while it lived is dropped.
 class SaveTogether {
  public:
   SaveTogether();
   ~SaveTogether();
   SaveTogether(const SaveTogether&) = delete;
   SaveTogether& operator=(const SaveTogether&) = delete;
+
+ private:
+  int exceptions_;
 };
 
 // Raised when a save fails after the last one that succeeded, or a file cannot be read.
 extern Notification SaveFailed;
-// Since that moment, and until a save succeeds.
+// Since that moment, and until a save succeeds while every file can be saved.
 bool SavesFailing();
+// Whether any save failed since Start, though a later one may have made up for it.
+bool SaveFailedSinceStart();
 
-// Completes a save of several files that a kill interrupted after it was committed, or drops one that was not; and
-// forgets the last run's failures. Start does it before anything is loaded.
+// Raised when a file is found damaged: its bytes are kept beside it, and its record starts afresh.
+extern Notification FileDamaged;
+// Since the run started.
+bool DamagedFilesFound();
+
+// Completes a save of several files that a kill or a failure interrupted after it was committed, from its record, or
+// drops one that was not; and forgets the last run's failures. Start does it before anything is loaded. What it cannot
+// finish now is finished before the next save, and counts as a failed save.
 void FinishInterruptedSave();
 
 // The save texts of the live records.

@@ -53,6 +53,7 @@ class DamagedFiles : public MetaGame {
     Restart();
     const bool refused = testing::Value(log, Contains(HasSubstr("creating new")));
     EXPECT_EQ(files.Read(file + ".damaged"), refused ? std::optional(bytes) : std::nullopt);
+    EXPECT_EQ(GameControl::DamagedFilesFound(), refused) << "the player is told";
     EXPECT_EQ(files.files.size() - files.files.count(file), refused ? 6u : 5u) << "another file was moved";
     return refused;
   }
@@ -89,6 +90,14 @@ TEST_F(DamagedFiles, ARecordThatParsesIsStillChecked) {
       {"kti.sav", "/ii/0", 99},
       {"kti.sav", "/ii/0", ItemId::None},
       {"kti.sav", "/bi/0", ItemId::Empty},
+      {"kti.sav", "/ii/0", ItemId::Any},
+      {"kti.sav", "/mi/0", ItemId::reward_dummy1},
+      {"kti.sav", "/bi/0", ItemId::reward_dummy4},
+      {"kti.sav", "", Json::object()},
+      {"kti.sav", "", {{"zz", 1}}},
+      {"ktj.sav", "", Json::object()},
+      {"kts.sav", "", Json::object()},
+      {"ktp.sav", "/c", -100},
       {"kti.sav", "/iu/0", 1e30},
       {"ktj.sav", "/u", Json::array({0})},
       {"ktj.sav", "/u/0", 3},
@@ -99,6 +108,8 @@ TEST_F(DamagedFiles, ARecordThatParsesIsStillChecked) {
       {"kth.sav", "/activeChallenges/0/type", ChallengeType::MatchX},
       {"kth.sav", "/activeChallenges/0/itemIds", Json::array()},
       {"kth.sav", "/activeChallenges/0/itemIds/0", ItemId::None},
+      {"kth.sav", "/activeChallenges/0/itemIds/0", ItemId::Any},
+      {"kth.sav", "/activeChallenges/0/itemIds/0", ItemId::reward_dummy2},
       {"kth.sav", "/activeChallenges/0/reward/class", "RewardGems"},
       {"kth.sav", "/activeChallenges/0/reward/cardId", CardId::gems},
       {"kth.sav", "/activeChallenges/2/jobId", JobId::none},
@@ -115,12 +126,15 @@ TEST_F(DamagedFiles, OddButValidValuesAreKept) {
       {{"ktc.sav", "/n/1", 0}, [] { return den->creatures[1]->times == 0; }},
       {{"ktc.sav", "/t", Json::array()}, [] { return den->teams.at(RegionId::dummy5) == Den::EmptyTeam(); }},
       {{"ktc.sav", "/e", Json({702, 1000, 0, 710, 0, 9})}, [] { return den->equipment.at(CardId::n_cat_1).empty(); }},
-      {{"ktp.sav", "/c", -100}, [] { return player->GetCoins() == -100; }},
+      {{"ktp.sav", "/c", 0}, [] { return player->GetCoins() == 0; }},
       {{"ktp.sav", "/e", 9}, [] { return player->energy == 9; }},
       {{"ktp.sav", "", {{"m", 7}}}, [] { return player->energy == 7 && player->GetCoins() == 0; }},
       {{"kts.sav", "/l", 3}, [] { return settings->langIdx == 1; }},
-      {{"kts.sav", "", Json::object()}, [] { return GameControl::activeMissionId == MissionId::forest; }},
-      {{"kti.sav", "", Json::object()}, [] { return inventory->items.empty(); }},
+      {{"kts.sav", "", {{"l", 1}}}, [] { return GameControl::activeMissionId == MissionId::forest; }},
+      {{"kti.sav", "", {{"i", 100}}}, [] { return inventory->items.empty(); }},
+      {{"kti.sav", "/ei", nullptr}, [] { return inventory->equipment.empty() && !inventory->items.empty(); }},
+      {{"ktj.sav", "/l", nullptr}, [] { return jobsLog->lastJobId == JobId::Forest_10; }},
+      {{"ktp.sav", "/k", nullptr}, [] { return player->coinsFromButterflies == 0 && player->GetCoins() > 0; }},
       {{"ktj.sav", "/l", 0}, [] { return jobsLog->lastJobId == JobId::Forest_10; }},
       {{"ktj.sav", "/m", Json({1, 2, 3})}, [] { return jobsLog->activeJobs.size() == 2; }},
   };

@@ -21,6 +21,11 @@ run script "$work/script" --seed 7 --now 2025-03-01T08:00:00Z --lang es --size 4
 says '"quit":true.*"matches":[1-9]'
 [[ -s $work/shot.png && -s $work/data/ktp.sav ]] || fail "The picture or the save file was not written."
 
+# A game playing on the folder keeps it: a run there would finish or drop the game's saves.
+flock "$work/data/lock" "$playtest" script - --data-dir "$work/data" <<<'wait 1' >"$work/out" 2>&1 &&
+  fail "A run beside a game on its folder passes."
+says 'already running'
+
 run battles --job Forest_10 --level 1 --seeds 2 --team n_fox_1,n_wolf_1 --data-dir "$work/data" ||
   fail "A sound battle fails."
 [[ -s $work/data/run-Forest_10-1-2/ktp.sav ]] || fail "The battle did not save where it was told to."

@@ -128,5 +128,28 @@ TEST_F(SettingsScreen, APlayerWhoseProgressCannotBeSavedIsToldOnceInTheirLanguag
   EXPECT_TRUE(told()) << "again after a save that worked";
 }
 
+// A file found damaged as the game starts, and a save that fails at once, are told one after the other.
+TEST_F(SettingsScreen, ADamagedFileIsToldAtTheStartAndAFailedSaveAfterIt) {
+  Driver& game = LaunchVeteran({.language = "ru"});
+  auto& disk = dynamic_cast<MemoryFileStore&>(game.files());
+  const auto shows = [&](const std::string& text) { return testing::Value(game.VisibleTexts(), Contains(text)); };
+  ASSERT_TRUE(disk.Write("kti.sav", "{}"));
+  game.Restart();
+  disk.failWrites = true;
+  player->AddCoins(1);
+  game.Tick(2);
+  EXPECT_TRUE(shows("Сохранение повреждено"));
+  EXPECT_FALSE(shows("Прогресс не сохранён"));
+  EXPECT_TRUE(disk.Exists("kti.sav.damaged"));
+
+  game.Tap(Vec2{768, 300});
+  game.Tick(2);
+  EXPECT_FALSE(shows("Сохранение повреждено"));
+  EXPECT_TRUE(shows("Прогресс не сохранён"));
+  game.Tap(Vec2{768, 300});
+  game.Tick(2);
+  EXPECT_FALSE(shows("Прогресс не сохранён"));
+}
+
 }  // namespace
 }  // namespace fern

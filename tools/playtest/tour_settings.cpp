@@ -72,6 +72,10 @@ void AddSignInStops(Tour& tour) {
     GameControl::SaveFailed.Raise();
     game.Tick(2);
   });
+  tour.Add("file_damaged", [](Driver& game) {
+    GameControl::FileDamaged.Raise();
+    game.Tick(2);
+  });
   tour.Add("save_conflict", MakeConflict);
   tour.Add("save_conflict_confirm", [](Driver& game) {
     MakeConflict(game);

@@ -24,8 +24,13 @@ constexpr bool IsCount(Number number) {
   return number >= 0 && number <= MAX_SAVED_COUNT;
 }
 
-// None and Empty stand for no item on a board; nothing that a player holds or collects is one of them.
-inline bool IsPlaceholder(ItemId itemId) { return itemId == ItemId::None || itemId == ItemId::Empty; }
+// None and Empty stand for no item on a board, Any for any item, and the reward dummies hold places in the list of ids;
+// nothing that a player holds or collects is one of them.
+inline bool IsPlaceholder(ItemId itemId) {
+  using enum ItemId;
+  return itemId == None || itemId == Empty || itemId == Any || itemId == reward_dummy1 || itemId == reward_dummy2 ||
+         itemId == reward_dummy3 || itemId == reward_dummy4;
+}
 
 // Whether each of the parallel lists has an element for every key.
 template <typename Keys, typename... Lists>

@@ -20,6 +20,8 @@ int PurseChecksum(int gems, int coins) {
 void Check(const PlayerSaveData& psd) {
   RefuseUnless(psd.m > 0, "no maximum energy");
   RefuseUnless(psd.x >= 0, "negative experience");
+  // Nothing is sold on credit.
+  RefuseUnless(psd.c >= 0, "a purse in debt");
   for (const int count : {psd.e, psd.m, psd.s, psd.k, psd.ma, psd.m4, psd.m5, psd.m6, psd.m7, psd.ah}) {
     RefuseUnless(IsCount(count), "a count out of range");
   }

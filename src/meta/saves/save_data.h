@@ -109,7 +109,8 @@ struct DenSaveData {
 template <typename SaveData>
 std::string ToSaveText(const SaveData& data);
 
-// Throws DamagedRecord when the text is no JSON object, or a member is not of its type or enumeration.
+// Throws DamagedRecord when the text is no JSON object, holds none of the record's members, or a member is not of its
+// type or enumeration.
 template <typename SaveData>
 SaveData FromSaveText(std::string_view text);
 

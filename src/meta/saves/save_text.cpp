@@ -28,7 +28,13 @@ template <typename SaveData>
 SaveData FromSaveText(std::string_view text) {
   const Json object = ParseObject(GameControl::Rot39(text));
   SaveData data;
-  ForEachMember(data, [&](const std::string& key, auto& member) { ReadMember(object, key, member); });
+  bool anyMember = false;
+  ForEachMember(data, [&](const std::string& key, auto& member) {
+    ReadMember(object, key, member);
+    anyMember = anyMember || FindMember(object, key);
+  });
+  // A record may lack a member that a newer game added, but one with none of them is no record at all.
+  RefuseUnless(anyMember, "no member of the record");
   return data;
 }
 
