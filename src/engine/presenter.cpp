@@ -65,8 +65,9 @@ bool Presenter::HoldsLastFrame(const std::optional<int>& age) {
   if (age) return *age == 1;
   if (keeps_ != true) return false;
   // Where the last frame changed, a buffer that takes turns shows an older one.
-  const bool held =
-      std::ranges::all_of(proofs_, [this](const Proof& proof) { return painter_.Read(proof.row) == proof.pixels; });
+  const bool held = std::ranges::all_of(proofs_, [this](const Proof& proof) {
+    return !proof.pixels.empty() && painter_.Read(proof.row) == proof.pixels;
+  });
   if (!held) keeps_ = false;
   return held;
 }
