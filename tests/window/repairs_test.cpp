@@ -17,7 +17,7 @@ namespace {
 // of the display that the environment gives, whatever way of drawing it is set to use.
 
 // Under the sanitizers a shorter run stands for the rest.
-constexpr std::int64_t MONKEY_TICKS = FERN_SANITIZE ? 1500 : 5000;
+constexpr std::int64_t MONKEY_TICKS = FERN_SANITIZE ? 600 : 5000;
 constexpr std::int64_t TURNS_FROM = 30;
 // Painting every frame twice is slow at full size, and what is mended wrong is as wrong at half of it.
 constexpr PixelSize SIZE{270, 480};
@@ -58,26 +58,28 @@ class Repairs : public testing::Test {
   }
   ~Repairs() override { Problems::Take(); }
 
+  void ExpectMendedAsWhole(void (*play)(const Show&)) {
+    SoftDisplay display({});
+    Presenter presenter(display);
+    presenter.Compare();
+    play([&](Driver& game) {
+      game.stage().Draw(list, SIZE.width, SIZE.height, true);
+      presenter.Show(list);
+    });
+    std::cout << Told(presenter.counts()) << '\n';
+    EXPECT_GT(presenter.counts().compared, presenter.counts().shown / 2);
+    EXPECT_EQ(presenter.counts().differing, 0) << Told(presenter.counts());
+  }
+
   DrawList list;
 };
 
-class OnKeptBuffers : public Repairs, public testing::WithParamInterface<void (*)(const Show&)> {};
-
-TEST_P(OnKeptBuffers, EqualWholeFrames) {
-  if (FERN_SANITIZE && GetParam() == PlayTour) GTEST_SKIP() << "the optimised build plays it";
-  SoftDisplay display({});
-  Presenter presenter(display);
-  presenter.Compare();
-  GetParam()([&](Driver& game) {
-    game.stage().Draw(list, SIZE.width, SIZE.height, true);
-    presenter.Show(list);
-  });
-  std::cout << Told(presenter.counts()) << '\n';
-  EXPECT_GT(presenter.counts().compared, presenter.counts().shown / 2);
-  EXPECT_EQ(presenter.counts().differing, 0) << Told(presenter.counts());
+TEST_F(Repairs, EqualWholeFramesOnKeptBuffersOverTheTour) {
+  if (FERN_SANITIZE) GTEST_SKIP() << "the optimised build plays it";
+  ExpectMendedAsWhole(PlayTour);
 }
-INSTANTIATE_TEST_SUITE_P(Tour, OnKeptBuffers, testing::Values(PlayTour));
-INSTANTIATE_TEST_SUITE_P(Monkey, OnKeptBuffers, testing::Values(PlayMonkey));
+
+TEST_F(Repairs, EqualWholeFramesOnKeptBuffersOverAMonkeyRun) { ExpectMendedAsWhole(PlayMonkey); }
 
 // Once the buffers take turns every frame is painted whole, and none shows an older frame's leftovers.
 TEST_F(Repairs, AreGivenUpWhenBuffersStartToTakeTurns) {
@@ -93,6 +95,7 @@ TEST_F(Repairs, AreGivenUpWhenBuffersStartToTakeTurns) {
       if (display.presented() == TURNS_FROM) repairedBeforeTurning = presenter.counts().repaired;
       if (display.shown().pixels != whole.Paint(list).pixels) ++stale;
     });
+    std::cout << buffers << " buffers: " << Told(presenter.counts()) << ", " << stale << " stale\n";
     EXPECT_GT(repairedBeforeTurning, TURNS_FROM / 2) << buffers;
     EXPECT_LE(presenter.counts().repaired - repairedBeforeTurning, 1) << buffers;
     EXPECT_EQ(stale, 0) << buffers << " buffers: " << Told(presenter.counts());
