@@ -29,6 +29,10 @@ if(FERN_SANITIZE)
   endforeach()
 else()
   fern_playtest(on_screen.every_job battles --level 1 --abilities --screen)
+  # Frames mended in the window of a display that draws with the processor.
+  add_test(NAME window.repairs COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/on_xvfb.sh $<TARGET_FILE:window_tests>
+                                       --gtest_filter=Repairs.EqualWholeFramesInTheWindow)
+  set_tests_properties(window.repairs PROPERTIES COST 50)
   foreach(language en es ru)
     foreach(size 540x960 432x960 720x960)
       fern_playtest(tour.${language}.${size} tour --lang ${language} --size ${size}

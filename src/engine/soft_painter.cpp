@@ -8,6 +8,7 @@ namespace {
 // A pixel spread over four 16-bit lanes, so that one multiplication weighs all its channels.
 using Lanes = std::uint64_t;
 constexpr Lanes LOW_BYTES = 0x00FF00FF00FF00FF;
+constexpr Pixel BLACK{0, 0, 0, 255};
 
 Lanes Spread(Pixel pixel) {
   const Lanes packed = std::bit_cast<std::uint32_t>(pixel);
@@ -39,12 +40,11 @@ void Blend(Pixel& under, Pixel over) {
   under = Gather(Spread(over) + (Spread(under) * (256 - over.a) >> 8 & LOW_BYTES));
 }
 
-void PaintQuad(Image& frame, const Quad& quad, const Image* image) {
+void PaintQuad(Image& frame, const Quad& quad, const Image* image, const Rect& within) {
   if (quad.map.Determinant() == 0) return;
   // Off the exact centre, so that a pixel on the seam of two quads belongs to one of them despite rounding.
   constexpr float CENTRE = 0.5037f;
-  const Rect area =
-      quad.map.Bounds(WHOLE_IMAGE).Intersection(quad.clip).Intersection({{0, 0}, {frame.width, frame.height}});
+  const Rect area = quad.map.Bounds(WHOLE_IMAGE).Intersection(quad.clip).Intersection(within);
   const Affine toSquare = quad.map.Inverse();
   const Vec2 texels = image ? Vec2{image->width, image->height} : Vec2{};
   const Affine toTexel = Affine::Of(quad.part.min * texels, quad.part.Size() * texels);
@@ -62,10 +62,68 @@ void PaintQuad(Image& frame, const Quad& quad, const Image* image) {
 }  // namespace
 
 Image SoftPainter::Paint(const DrawList& list) {
-  images_.Prepare(list, [](Image image) { return image; });
-  Image frame(list.width(), list.height(), {0, 0, 0, 255});
-  for (const Quad& quad : list.quads()) PaintQuad(frame, quad, quad.source ? &images_.Of(quad) : nullptr);
+  Image frame(list.width(), list.height(), BLACK);
+  Paint(list, frame, {{{0, 0}, {frame.width, frame.height}}});
   return frame;
+}
+
+void SoftPainter::Paint(const DrawList& list, Image& frame, const std::vector<Rect>& areas) {
+  images_.Prepare(list, [](Image image) { return image; });
+  for (const Rect& area : areas) {
+    // Whole pixels only, as the areas of a change are.
+    const Rect within = area.Intersection({{0, 0}, {frame.width, frame.height}});
+    for (int y = static_cast<int>(within.min.y); static_cast<float>(y) < within.max.y; ++y) {
+      for (int x = static_cast<int>(within.min.x); static_cast<float>(x) < within.max.x; ++x) frame.At(x, y) = BLACK;
+    }
+    for (const Quad& quad : list.quads()) PaintQuad(frame, quad, quad.source ? &images_.Of(quad) : nullptr, within);
+  }
+}
+
+std::optional<int> SoftDisplay::BufferAge() {
+  if (!setup_.tellsAge || buffers_.empty()) return setup_.tellsAge ? std::optional(0) : std::nullopt;
+  return shownAt_[back_] == 0 ? 0 : static_cast<int>(presented_ - shownAt_[back_] + 1);
+}
+
+void SoftDisplay::Fit(const DrawList& list) {
+  if (!buffers_.empty() && buffers_.front().width == list.width() && buffers_.front().height == list.height()) return;
+  const std::size_t count = setup_.turnsFrom == 0 ? static_cast<std::size_t>(setup_.buffers) : 1;
+  buffers_.assign(count, Image(list.width(), list.height(), BLACK));
+  shownAt_.assign(count, 0);
+  back_ = 0;
+}
+
+void SoftDisplay::Paint(const DrawList& list) {
+  Fit(list);
+  buffers_[back_] = painter_.Paint(list);
+}
+
+void SoftDisplay::Paint(const DrawList& list, const std::vector<Rect>& areas) {
+  Fit(list);
+  painter_.Paint(list, buffers_[back_], areas);
+}
+
+std::vector<Pixel> SoftDisplay::Read(const Rect& area) {
+  if (buffers_.empty()) return {};
+  const Image& buffer = buffers_[back_];
+  const Rect within = area.Intersection({{0, 0}, {buffer.width, buffer.height}});
+  std::vector<Pixel> pixels;
+  for (int y = static_cast<int>(within.min.y); static_cast<float>(y) < within.max.y; ++y) {
+    for (int x = static_cast<int>(within.min.x); static_cast<float>(x) < within.max.x; ++x) {
+      pixels.push_back(buffer.At(x, y));
+    }
+  }
+  return pixels;
+}
+
+void SoftDisplay::Present() {
+  if (buffers_.empty()) return;
+  shown_ = buffers_[back_];
+  shownAt_[back_] = ++presented_;
+  if (presented_ == setup_.turnsFrom) {
+    buffers_.resize(static_cast<std::size_t>(setup_.buffers), buffers_[back_]);
+    shownAt_.resize(buffers_.size(), 0);
+  }
+  back_ = (back_ + 1) % buffers_.size();
 }
 
 }  // namespace fern

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/image_cache.h"
+#include "engine/painter.h"
 
 namespace fern {
 
@@ -8,9 +11,45 @@ namespace fern {
 class SoftPainter {
  public:
   Image Paint(const DrawList& list);
+  // Paints only `areas` of `frame`, each just as it is in a whole frame.
+  void Paint(const DrawList& list, Image& frame, const std::vector<Rect>& areas);
 
  private:
   ImageCache<Image> images_;
+};
+
+// A display that paints with the processor. One buffer is kept and painted over, as most displays do, until
+// `turnsFrom` frames have been shown; from then on `buffers` take turns, those added starting as copies of the last
+// frame, as when a compositor starts to take the window's frames.
+class SoftDisplay : public Painter {
+ public:
+  struct Setup {
+    int buffers = 1;
+    std::int64_t turnsFrom = 0;
+    bool tellsAge = false;
+  };
+
+  explicit SoftDisplay(Setup setup) : setup_(setup) {}
+
+  std::optional<int> BufferAge() override;
+  void Paint(const DrawList& list) override;
+  void Paint(const DrawList& list, const std::vector<Rect>& areas) override;
+  std::vector<Pixel> Read(const Rect& area) override;
+  void Present() override;
+
+  const Image& shown() const { return shown_; }
+  std::int64_t presented() const { return presented_; }
+
+ private:
+  void Fit(const DrawList& list);
+
+  Setup setup_;
+  SoftPainter painter_;
+  std::vector<Image> buffers_;
+  std::vector<std::int64_t> shownAt_;  // Of each buffer, the count of presents when it was last shown; 0: never.
+  std::size_t back_ = 0;
+  std::int64_t presented_ = 0;
+  Image shown_;
 };
 
 }  // namespace fern

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/input.h"
+#include "engine/presenter.h"
 #include "engine/sdl_painter.h"
 #include "engine/stage.h"
 
@@ -47,15 +48,30 @@ SDL_Rect Letterbox(int width, int height, const Stage& stage) {
   return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
+// Whether the desktop may have spoilt the picture, or changed the way that it keeps the window's buffers. Only those
+// about the pointer and the keyboard's focus surely leave both alone.
+bool Unsettles(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_TAKE_FOCUS:
+    case SDL_WINDOWEVENT_HIT_TEST:
+    case SDL_WINDOWEVENT_CLOSE: return false;
+    default: return true;
+  }
+}
+
 }  // namespace
 
 struct Window::Display {
   Video video;
   SdlPointer<SDL_Window> window;
   std::unique_ptr<SdlPainter> painter;
+  std::unique_ptr<Presenter> presenter;
+  bool comparing = false;
   DrawList list;
-  // What the window shows, unless the desktop may have spoilt it. A still scene is not painted again.
-  std::optional<std::vector<Quad>> painted;
 };
 
 Window::Window(const std::string& title, std::optional<PixelSize> size) : display_(std::make_unique<Display>()) {
@@ -68,6 +84,8 @@ Window::Window(const std::string& title, std::optional<PixelSize> size) : displa
 void Window::Show(const std::string& iconFile) {
   SDL_Window* window = display_->window.get();
   display_->painter = std::make_unique<SdlPainter>(window);
+  display_->presenter = std::make_unique<Presenter>(*display_->painter);
+  if (display_->comparing) display_->presenter->Compare();
   if (const SdlPointer<SDL_Surface> icon{IMG_Load(iconFile.c_str())}) SDL_SetWindowIcon(window, icon.get());
   SDL_StopTextInput();
   SDL_ShowWindow(window);
@@ -93,8 +111,12 @@ bool Window::DeliverEvents(Stage& stage) {
     switch (event.type) {
       case SDL_QUIT: return false;
       case SDL_WINDOWEVENT:
+        if (display_->presenter && Unsettles(event.window)) display_->presenter->Forget();
+        break;
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET: display_->painted.reset(); break;
+      case SDL_RENDER_DEVICE_RESET:
+        if (display_->presenter) display_->presenter->Forget();
+        break;
       case SDL_MOUSEMOTION: input.Move(toWorld(event.motion.x, event.motion.y)); break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) input.Press(toWorld(event.button.x, event.button.y));
@@ -117,20 +139,19 @@ bool Window::Draw(Stage& stage) {
   if (SDL_GetWindowFlags(display_->window.get()) & SDL_WINDOW_MINIMIZED) return false;
   const SDL_Point output = display_->painter->OutputSize();
   const SDL_Rect view = Letterbox(output.x, output.y, stage);
+  if (display_->painter->SetView(view)) display_->presenter->Forget();
   stage.Draw(display_->list, view.w, view.h, true);
-  const std::vector<Quad>& quads = display_->list.quads();
-  if (display_->painted == quads) return false;
-  const Rect whole{{0, 0}, {static_cast<float>(view.w), static_cast<float>(view.h)}};
-  const std::vector<Rect> changed =
-      display_->painted ? ChangedAreas(*display_->painted, quads, whole) : std::vector<Rect>{};
-  const bool shownBefore = display_->painted.has_value();
-  display_->painted = quads;
-  // Quads may differ in nothing that shows, such as the clip of one that lies well inside it.
-  if (shownBefore && changed.empty()) return false;
-  if (!shownBefore || !display_->painter->Repaint(display_->list, view, changed)) {
-    display_->painter->Paint(display_->list, view);
-  }
-  return true;
+  return display_->presenter->Show(display_->list);
+}
+
+void Window::CompareRepairs() {
+  display_->comparing = true;
+  if (display_->presenter) display_->presenter->Compare();
+}
+
+const Presenter::Counts& Window::counts() const {
+  static const Presenter::Counts NONE;
+  return display_->presenter ? display_->presenter->counts() : NONE;
 }
 
 }  // namespace fern

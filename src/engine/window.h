@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/presenter.h"
+
 namespace fern {
 
 class Stage;
@@ -27,6 +29,9 @@ class Window {
   bool DeliverEvents(Stage& stage);
   // False when there was nothing new to paint.
   bool Draw(Stage& stage);
+  // Paints each frame that would be repaired in parts whole as well, and counts where the two differ.
+  void CompareRepairs();
+  const Presenter::Counts& counts() const;
 
  private:
   struct Display;

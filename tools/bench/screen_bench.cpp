@@ -1,5 +1,5 @@
 // What the player feels: the length of frames, and the memory taken. All but BattleTick need a display; `xvfb-run
-// bench` gives them one that draws with the processor.
+// bench` gives them one that draws with the processor. BENCH_SIZE=1080x1920 sets the window's size.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/frame_pacer.h"
+#include "app/pixel_size.h"
 #include "catalogue/levels/job_factory.h"
 #include "core/log.h"
 #include "engine/draw_list.h"
@@ -23,7 +24,12 @@
 namespace fern {
 namespace {
 
-const PlaytestOptions FULL_COLLECTION{.veteran = true, .everyCreature = true};
+PixelSize BenchSize() {
+  const char* size = std::getenv("BENCH_SIZE");
+  return size ? ParsePixelSize(size) : PlaytestOptions().size;
+}
+
+const PlaytestOptions FULL_COLLECTION{.size = BenchSize(), .veteran = true, .everyCreature = true};
 
 // Draws after each of the driver's ticks, and times each frame from the end of the one before, in milliseconds.
 // A frame for which `draw` says that it had nothing to do is left out.
