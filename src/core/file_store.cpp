@@ -76,22 +76,39 @@ bool DiskFileStore::SyncFolder() {
 
 std::string DiskFileStore::PathOf(const std::string& name) const { return folder_ + "/" + name; }
 
+bool MemoryFileStore::Exists(const std::string& name) const {
+  return files.contains(name) || folders.contains(name) || forbidden.contains(name);
+}
+
 std::optional<std::string> MemoryFileStore::Read(const std::string& name) const {
   const auto found = files.find(name);
-  return found == files.end() ? std::nullopt : std::optional(found->second);
+  if (found == files.end() || forbidden.contains(name)) return std::nullopt;
+  return found->second;
 }
 
 bool MemoryFileStore::Write(const std::string& name, std::string_view bytes) {
-  if (failWrites) return false;
+  if (failWrites || folders.contains(name)) return false;
+  forbidden.erase(name);
   files[name] = bytes;
   return true;
 }
 
 bool MemoryFileStore::Rename(const std::string& from, const std::string& to) {
+  if (folders.contains(to)) return false;
   auto file = files.extract(from);
   if (!file) return false;
   files[to] = std::move(file.mapped());
+  if (forbidden.erase(from) > 0) {
+    forbidden.insert(to);
+  } else {
+    forbidden.erase(to);
+  }
   return true;
+}
+
+bool MemoryFileStore::Remove(const std::string& name) {
+  forbidden.erase(name);
+  return files.erase(name) > 0;
 }
 
 }  // namespace fern

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -44,15 +45,19 @@ class DiskFileStore : public FileStore {
 
 class MemoryFileStore : public FileStore {
  public:
-  bool Exists(const std::string& name) const override { return files.contains(name); }
+  bool Exists(const std::string& name) const override;
   std::optional<std::string> Read(const std::string& name) const override;
   bool Write(const std::string& name, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
-  bool Remove(const std::string& name) override { return files.erase(name) > 0; }
+  bool Remove(const std::string& name) override;
   std::string PathOf(const std::string& name) const override { return "/" + name; }
 
   std::map<std::string, std::string> files;
   bool failWrites = false;  // Acts as a full disk.
+  // Folders by those names, which can be neither read nor replaced.
+  std::set<std::string> folders;
+  // Files that may not be read. Written anew, they are the writer's.
+  std::set<std::string> forbidden;
 };
 
 }  // namespace fern

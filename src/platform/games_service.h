@@ -9,7 +9,9 @@
 
 namespace fern {
 
-FERN_ENUM(SavedGameStatus, Success, AuthenticationError, BadInputError, InternalError);
+// DataUnreadable: the saved game is there, but what it holds cannot be read. Unlike the other errors, it says what the
+// cloud holds.
+FERN_ENUM(SavedGameStatus, Success, AuthenticationError, BadInputError, InternalError, DataUnreadable);
 
 struct SavedGameMetadata {
   std::string name;
@@ -33,7 +35,7 @@ class GamesService {
   virtual std::string UserPicture() const = 0;
 
   virtual void OpenSavedGame(const std::string& name, SavedGameCallback done) = 0;
-  // One that was never written is a success with no bytes.
+  // One that was never written is a success with no bytes; one whose bytes cannot be had is DataUnreadable.
   virtual void ReadSavedGame(const SavedGameMetadata& game, BytesCallback done) = 0;
   virtual void CommitSavedGame(const SavedGameMetadata& game, std::string bytes, SavedGameCallback done) = 0;
 

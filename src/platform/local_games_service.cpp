@@ -21,7 +21,8 @@ struct StoredGame {
   std::string bytes;
 };
 
-// The file's first line is the time of writing. Nothing if the file is there but makes no sense.
+// The file's first line is the time of writing. Nothing if the file is there but cannot be read or makes no sense
+// (empty, with no time or a broken one, a folder, a file that may not be read): it is still a saved game.
 std::optional<StoredGame> Load(const FileStore& files, const std::string& name) {
   if (!files.Exists(FOLDER + name)) return StoredGame{};
   const std::string file = files.Read(FOLDER + name).value_or("");
@@ -57,7 +58,7 @@ void LocalGamesService::ReadSavedGame(const SavedGameMetadata& game, BytesCallba
   SavedGameStatus status = Admit(read, game.name);
   std::optional<StoredGame> stored;
   if (status == SavedGameStatus::Success && !(stored = Load(files_, game.name)))
-    status = SavedGameStatus::InternalError;
+    status = SavedGameStatus::DataUnreadable;
   courier_.Send(read, [=] { done(status, stored ? stored->bytes : ""); });
 }
 

@@ -91,6 +91,41 @@ TEST_F(Settling, TheFirstWinOfEachLocalDayIsPaidOnceAcrossRestarts) {
   }
 }
 
+TEST_F(Settling, AClockSetBackStallsNeitherTheDaysChallengesNorTheFirstWinOfTheDay) {
+  // With nothing in the backpack, no challenge of the day is finished and left to hold the next one back.
+  const auto winPaysTheDailyReward = [this] {
+    Game& game = Finished(JobId::Forest_10, true);
+    game.backpack = {};
+    return SettleBattle(game).dailyReward;
+  };
+  const auto renewedToday = [this] {
+    return challengesLog->lastDailyStart == zone.ToUtc(StartOfDay(zone.ToLocal(clock.Now())));
+  };
+  InventoryManager::Add(ItemId::olive, 1, -1);
+  ChallengesFactory::Initialize();
+  EXPECT_TRUE(winPaysTheDailyReward());
+  for (const Duration back : {Duration{Days{1}}, Duration{Days{5 * 365}}}) {
+    SCOPED_TRACE(Whole<Days>(back));
+    clock.Set(clock.Now() - back);
+    Restart();
+    ChallengesFactory::Initialize();
+    EXPECT_FALSE(renewedToday());
+    EXPECT_FALSE(winPaysTheDailyReward()) << "paid just now, whatever the clock says";
+    for (const auto& challenge : challengesLog->activeChallenges) {
+      EXPECT_EQ(challenge->end - clock.Now(), Days{challenge->duration}) << "the countdown starts afresh";
+    }
+
+    clock.Advance(Days{1} - Seconds{1});
+    ChallengesFactory::Initialize();
+    EXPECT_FALSE(renewedToday());
+    clock.Advance(Seconds{1});
+    Restart();
+    ChallengesFactory::Initialize();
+    EXPECT_TRUE(renewedToday());
+    EXPECT_TRUE(winPaysTheDailyReward());
+  }
+}
+
 TEST_F(Settling, TheLastJobsOpenTheMissionsInTurn) {
   using enum MissionId;
   for (const auto& [mission, next] : {std::pair(forest, arid), {arid, jungle}, {jungle, swamp}, {swamp, cold}}) {

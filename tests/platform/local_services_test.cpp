@@ -80,8 +80,11 @@ TEST_F(Local, ASavedGameOutlivesTheRunAndDamageIsNotTakenForEmptiness) {
   EXPECT_THAT(Read(), Pair(Success, bytes));
   EXPECT_EQ(lastModified, written);
 
-  files.files.at("cloud/kt_save") = "rubbish";
-  EXPECT_THAT(Read(), Pair(InternalError, ""));
+  for (const std::string& unreadable :
+       std::vector<std::string>{"", "rubbish", "{}\n" + bytes, "2025-13-40T99:00:00Z\n" + bytes}) {
+    files.files.at("cloud/kt_save") = unreadable;
+    EXPECT_THAT(Read(), Pair(DataUnreadable, "")) << unreadable;
+  }
 }
 
 TEST_F(Local, LeaderboardsKeepTheBestScoreReportedWhileSignedIn) {

@@ -20,6 +20,8 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 const std::string CLOUD_FILE = "cloud/kt_save";
+const std::string NOT_COMPARED =
+    "The cloud copy did not arrive in time, so nothing is uploaded. It will be compared at the next sign-in.";
 constexpr double SIGN_IN_SECONDS = 1.5;
 constexpr double LONGER_THAN_THE_WAIT = 55;
 
@@ -34,6 +36,7 @@ class SignIn : public OnScreen {
   Driver& game = LaunchVeteran();
 
   LocalGamesService& Games() { return game.localServices().games; }
+  MemoryFileStore& Disk() { return dynamic_cast<MemoryFileStore&>(game.files()); }
   std::string Cloud() { return game.files().Read(CLOUD_FILE).value_or(""); }
   std::optional<ProgressSummary> CloudFigures() {
     const auto copy = CloudCopy::FromBytes(Cloud().substr(Cloud().find('\n') + 1));
@@ -197,6 +200,7 @@ TEST_F(SignIn, ACopyThatWasNotComparedSurvivesAWholeBattle) {
       {"cut short", {}, {}, whole.substr(0, whole.size() / 2), true},
       {"its last text damaged", {}, {}, badLastText, true},
       {"no player", {}, {}, stamp + R"({"playerJson":"","denJson":"","inventoryJson":"","jobsLogJson":""})", true},
+      {"no stamp", {}, {}, whole.substr(stamp.size()), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,7 +221,8 @@ TEST_F(SignIn, ACopyThatWasNotComparedSurvivesAWholeBattle) {
       ASSERT_TRUE(game.Find("btn_replace_cloud"));
       EXPECT_FALSE(game.Find("btn_upload"));
     } else {
-      EXPECT_FALSE(game.Find("btn_upload")->Get<Button>()->interactable);
+      EXPECT_THAT(game.VisibleTexts(), Contains(NOT_COMPARED));
+      EXPECT_FALSE(game.Find("btn_upload"));
     }
 
     StartBattleOnScreen(JobId::Forest_20);
@@ -230,23 +235,56 @@ TEST_F(SignIn, ACopyThatWasNotComparedSurvivesAWholeBattle) {
   }
 }
 
-TEST_F(SignIn, ADamagedCopyIsReplacedOnlyWhenThePlayerSaysSo) {
-  const std::string damaged = "2025-01-01T00:00:00Z\n{\"playerJson\":";
-  ASSERT_TRUE(game.files().Write(CLOUD_FILE, damaged));
-  Connect();
-  game.Wait(LONGER_THAN_THE_WAIT);
-  game.Tap("btn_replace_cloud");
-  EXPECT_THAT(game.VisibleTexts(), Contains("Replace the cloud copy?"));
-  game.Tap("btn_replace_no");
-  game.Tick(2);
-  EXPECT_EQ(Cloud(), damaged);
+TEST_F(SignIn, ACopyThatCannotBeReadIsShownAndReplacedOnlyWhenThePlayerSaysSo) {
+  const std::string json = R"({"playerJson":)";
+  const struct {
+    const char* name;
+    std::string cloud;
+    bool folder = false, forbidden = false;
+  } cases[] = {
+      {"damaged", "2025-01-01T00:00:00Z\n" + json},
+      {"empty", ""},
+      {"no stamp", json},
+      {"a broken stamp", "2025-02-30T00:00:00Z\n" + json},
+      {"garbage", std::string("\x7f\0\xff\n\x01", 5)},
+      {"a folder", "", true},
+      {"no permission", "2025-01-01T00:00:00Z\n" + json, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(game.files().Write(CLOUD_FILE, c.cloud));
+    if (c.folder) {
+      Disk().files.erase(CLOUD_FILE);
+      Disk().folders.insert(CLOUD_FILE);
+    }
+    if (c.forbidden) Disk().forbidden.insert(CLOUD_FILE);
+    const std::string before = Cloud();
+    Connect();
+    game.Wait(LONGER_THAN_THE_WAIT);
+    EXPECT_THAT(game.VisibleTexts(), Contains("The cloud copy cannot be read"));
+    EXPECT_FALSE(game.Find("btn_upload"));
+    game.Tap("btn_replace_cloud");
+    EXPECT_THAT(game.VisibleTexts(), Contains("Replace the cloud copy?"));
+    game.Tap("btn_replace_no");
+    SaveToCloud();
+    game.Tick(2);
+    EXPECT_EQ(Cloud(), before);
 
-  game.Tap("btn_replace_cloud");
-  game.Tap("btn_replace_yes");
-  game.Tick(2);
-  EXPECT_TRUE(CloudHoldsTheLiveFigures());
-  EXPECT_TRUE(game.Find("btn_upload")->Get<Button>()->interactable);
-  EXPECT_FALSE(game.Find("btn_replace_cloud"));
+    game.Tap("btn_replace_cloud");
+    game.Tap("btn_replace_yes");
+    game.Tick(2);
+    if (c.folder) {
+      // Nothing can be written in its place, and the player is told so as before.
+      EXPECT_THAT(game.VisibleTexts(), Contains("The cloud copy cannot be read"));
+      EXPECT_TRUE(game.Find("btn_replace_cloud"));
+      Disk().folders.clear();
+    } else {
+      EXPECT_TRUE(CloudHoldsTheLiveFigures());
+      EXPECT_TRUE(game.Find("btn_upload")->Get<Button>()->interactable);
+      EXPECT_FALSE(game.Find("btn_replace_cloud"));
+    }
+    Disconnect();
+  }
 }
 
 TEST_F(SignIn, AnUploadOnItsWayDoesNotSlipIntoTheNextSignIn) {
@@ -289,12 +327,16 @@ TEST_F(SignIn, TheComparisonWaitsForItsOwnScreenButNotBeyondTheWait) {
       game.Tap("btn_settings");
       game.Wait(1);
       EXPECT_FALSE(mcm->IsModalOpen());
-      game.Tap("btn_upload");
+      EXPECT_THAT(game.VisibleTexts(), Contains(NOT_COMPARED));
+      EXPECT_FALSE(game.Find("btn_upload"));
+      SaveToCloud();
       game.Tick(2);
       EXPECT_EQ(Cloud(), before);
       Disconnect();
     }
   }
+  Connect();
+  EXPECT_TRUE(IsAsking()) << "the next sign-in compares";
 }
 
 TEST_F(SignIn, AConflictAsksWhateverElseIsGoingOnAndTheWelcomeIsDropped) {

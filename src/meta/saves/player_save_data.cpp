@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "meta/game_control.h"
 #include "meta/player.h"
 #include "meta/saves/damaged_record.h"
 #include "meta/saves/save_data.h"
@@ -79,7 +80,8 @@ Player::Player(const PlayerSaveData& psd) {
   lastLoginTime = psd.a;
   nextEnergyTime = psd.n;
   lastCloudSaveTime = psd.o;
-  lastDailyRewardGivenTime = psd.d;
+  // Paid before the clock went back: today counts as paid, and the next day pays again.
+  lastDailyRewardGivenTime = std::min(psd.d, GameControl::Now());
   day = 0;
   nVideosEnergy = psd.w;
   nextEnergyVideoTime = psd.z;

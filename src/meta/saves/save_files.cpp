@@ -339,7 +339,11 @@ void LoadPlayer() {
 
 void LoadJobsLog() { jobsLog = LoadOrNew(JOBS_LOG_FILE, ReadRecord<JobsLog, JobsLogSaveData>); }
 
-void LoadChallenges() { challengesLog = LoadOrNew(CHALLENGES_FILE, FromChallengesText); }
+void LoadChallenges() {
+  challengesLog = LoadOrNew(CHALLENGES_FILE, FromChallengesText);
+  // Saved before the clock went back. Kept at once, or each start would put the ends a whole period off anew.
+  if (challengesLog->BeginNoLaterThanNow()) SaveChallenges();
+}
 
 void LoadLocalData() {
   // The inventory comes first: a new den puts the hero's clothes in it.

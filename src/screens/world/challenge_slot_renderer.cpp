@@ -117,7 +117,7 @@ void ChallengeSlotRenderer::DrawState() {
 }
 
 Sequence ChallengeSlotRenderer::ShowTimeLeft() {
-  co_await CountDown(txt_duration, challenge->end, TimeLeftInMinutes, challenge->end - challenge->start);
+  co_await CountDown(txt_duration, challenge->end, TimeLeftInMinutes);
   txt_duration->SetText(GetStringFUC("CHAL_ENDED"));
 }
 

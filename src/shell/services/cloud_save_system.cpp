@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "core/log.h"
 #include "meta/settings.h"
 #include "shell/home/home_renderer.h"
@@ -42,6 +44,8 @@ bool GPG_CloudSaveSystem::IsSettled() { return gpCSS && gpCSS->settled; }
 
 bool GPG_CloudSaveSystem::CopyIsDamaged() { return Authenticated() && gpCSS && gpCSS->damaged && !gpCSS->settled; }
 
+bool GPG_CloudSaveSystem::CopyWasNotCompared() { return Authenticated() && gpCSS && gpCSS->late && !gpCSS->settled; }
+
 void GPG_CloudSaveSystem::SaveToCloud() {
   if (!MayUpload()) return;
   Log(fmt::format("Saving progress to the cloud... filename: {}", m_saveName));
@@ -51,7 +55,7 @@ void GPG_CloudSaveSystem::SaveToCloud() {
 
 void GPG_CloudSaveSystem::LoadFromCloud() {
   Log("Loading game progress from the cloud");
-  settled = downloaded = readFailed = late = m_saving = false;
+  settled = downloaded = readFailed = unreadable = late = m_saving = replacing_ = false;
   readDeadline = GameControl::Now() + READ_WAIT;
   Open();
 }
@@ -69,11 +73,16 @@ void GPG_CloudSaveSystem::SavedGameOpened(SavedGameStatus status, const SavedGam
   if (status != SavedGameStatus::Success) {
     Log("Error opening game: " + NameOf(status));
     readFailed = !m_saving;
+    if (m_saving) AfterWriting(false);
     return;
   }
   if (m_saving) {
     // Asked again, since another sign-in may have begun while the game was being opened.
-    if (MayUpload()) services->games.CommitSavedGame(game, CloudCopy::ToBytes(), SavedGameWritten);
+    if (!MayUpload()) return;
+    services->games.CommitSavedGame(game, CloudCopy::ToBytes(), [weak = weak_from_this()](auto written, auto& meta) {
+      SavedGameWritten(written, meta);
+      if (const auto self = weak.lock()) self->AfterWriting(written == SavedGameStatus::Success);
+    });
     return;
   }
   Log("SaveGameOpened game.LastModifiedTimestamp = " + ToIso8601(game.lastModified));
@@ -85,7 +94,9 @@ void GPG_CloudSaveSystem::SavedGameOpened(SavedGameStatus status, const SavedGam
 }
 
 void GPG_CloudSaveSystem::SavedGameLoaded(SavedGameStatus status, const std::string& data) {
-  if (status != SavedGameStatus::Success) {
+  // An answer all the same: the cloud holds a copy, and it is not to be taken for an empty cloud.
+  const bool cannotBeRead = status == SavedGameStatus::DataUnreadable;
+  if (status != SavedGameStatus::Success && !cannotBeRead) {
     Log("Error reading game: " + NameOf(status));
     readFailed = true;
     return;
@@ -97,6 +108,7 @@ void GPG_CloudSaveSystem::SavedGameLoaded(SavedGameStatus status, const std::str
   }
   Log("SaveGameLoaded, success=" + NameOf(status));
   downloaded = true;
+  unreadable = cannotBeRead;
   downloadedData = data;
   Log(data.empty() ? "SavedGameLoaded, no hay datos"
                    : fmt::format("copiados datos a downloadedData, downloadedData.length={}", data.size()));
@@ -110,7 +122,10 @@ void GPG_CloudSaveSystem::SavedGameWritten(SavedGameStatus status, const SavedGa
 
 void GPG_CloudSaveSystem::ProcessCloudData() {
   conflict = damaged = false;
-  if (downloadedData.empty()) {
+  if (unreadable) {
+    Log("ProcessCloudData The cloud copy cannot be read");
+    damaged = true;
+  } else if (downloadedData.empty()) {
     Log("ProcessCloudData No data saved to the cloud yet...");
     KeepLocalCopy();
     Log("ProcessCloudData saved to cloud local copy");
@@ -156,7 +171,15 @@ void GPG_CloudSaveSystem::ReplaceDamagedCopy() {
   if (!damaged || settled) return;
   Log("Replacing the damaged cloud copy with the local records");
   damaged = false;
+  replacing_ = true;
   KeepLocalCopy();
+}
+
+void GPG_CloudSaveSystem::AfterWriting(bool written) {
+  if (!std::exchange(replacing_, false) || written) return;
+  Log("The damaged cloud copy could not be replaced");
+  damaged = true;
+  settled = false;
 }
 
 void GPG_CloudSaveSystem::KeepLocalCopy() {

@@ -24,6 +24,8 @@ class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSys
   static bool IsSettled();
   // The sign-in found a copy that cannot be read, and it blocks every upload until the player chooses to replace it.
   static bool CopyIsDamaged();
+  // The sign-in's read failed or came after the wait: nothing is uploaded until the next sign-in compares the copy.
+  static bool CopyWasNotCompared();
 
   void SaveToCloud();
   void LoadFromCloud();
@@ -41,6 +43,8 @@ class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSys
 
   bool downloaded = false;
   bool readFailed = false;
+  // The cloud holds a copy, but whatever it holds cannot be read.
+  bool unreadable = false;
   // The wait for the copy ran out, and whatever comes now is dropped.
   bool late = false;
   bool conflict = false;
@@ -52,9 +56,12 @@ class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSys
   void SavedGameOpened(SavedGameStatus status, const SavedGameMetadata& game);
   void SavedGameLoaded(SavedGameStatus status, const std::string& data);
   static void SavedGameWritten(SavedGameStatus status, const SavedGameMetadata& game);
+  // A replacement that did not reach the cloud leaves the damaged copy there, and the player is told so again.
+  void AfterWriting(bool written);
   void Compare(const CloudCopy& sg);
 
   bool m_saving = false;
+  bool replacing_ = false;
   std::string downloadedData;
   Instant downloadedTime = FIRST_INSTANT;  // When the copy was last written, by this device or another.
   Instant readDeadline = LAST_INSTANT;

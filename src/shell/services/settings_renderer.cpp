@@ -71,7 +71,10 @@ void SettingsRenderer::UpdateCloudState() {
   txt_cloud_save_time->SetText(damaged ? GetStringFUC("CLOUD_DAMAGED")
                                        : "CLOUD " + DateAndTime(settings->lastCloudSaveTime));
   btn_upload->interactable = GPG_CloudSaveSystem::IsSettled();
-  ShowOnlyIf(*btn_upload, !damaged);
+  // Uploads wait for a comparison that this sign-in will not make, and the player is told why.
+  const bool notCompared = GPG_CloudSaveSystem::CopyWasNotCompared();
+  ShowOnlyIf(*btn_upload, !damaged && !notCompared);
+  ShowOnlyIf(*txt_cloud_not_compared, notCompared);
   ShowOnlyIf(*btn_replace_cloud, damaged);
   if (!damaged) ShowOnlyIf(*pnl_confirm_replace, false);
 }

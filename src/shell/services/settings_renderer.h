@@ -37,6 +37,7 @@ class SettingsRenderer : public Screen {
   Node* btn_email = Bind("btn_email");
   Button* btn_upload = Bind("btn_upload");
   Node* btn_replace_cloud = Bind("btn_replace_cloud");
+  Node* txt_cloud_not_compared = Bind("txt_cloud_not_compared");
   Node* pnl_gp_not = Bind("pnl_gp_not");
   Node* pnl_gp = Bind("pnl_gp");
   Label* txt_language = Bind("txt_language");

@@ -37,9 +37,9 @@ Duration Left(Instant& end, Duration longest) {
 
 }  // namespace
 
-Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format, Duration longest) {
+Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format) {
   while (label) {
-    const Duration left = Left(end, longest);
+    const Duration left = end - GameControl::Now();
     label->SetText(format(left));
     if (left <= Duration::zero()) break;
     co_await Wait(1);

@@ -15,10 +15,8 @@ std::string TimeLeftInSeconds(Duration left);
 // "3d 04:05", or "04:05" on the last day.
 std::string TimeLeftInMinutes(Duration left);
 
-// Writes the time left at once and then every second, and ends when there is none. Never more than `longest` is left:
-// an end that lies further off was set before the clock went back.
-Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format = TimeLeftInSeconds,
-                   Duration longest = Duration::max());
+// Writes the time left at once and then every second, and ends when there is none.
+Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format = TimeLeftInSeconds);
 // A creature's rest: "2:05:07", or "5:07" in its last hour.
 std::string RestLeft(Duration left);
 // Writes a creature's rest as RestLeft does, never longer than a whole rest. The badge is shown for as long as it
