@@ -68,6 +68,11 @@ void AddSignInStops(Tour& tour) {
     ConnectToDamagedCopy(game);
     game.Tap("btn_replace_cloud");
   });
+  tour.Add("settings_cloud_late", [](Driver& game) {
+    game.localServices().games.read = {.delay = 45};
+    Connect(game);
+    game.Wait(55);
+  });
   tour.Add("save_failed", [](Driver& game) {
     GameControl::SaveFailed.Raise();
     game.Tick(2);
