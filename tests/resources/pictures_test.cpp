@@ -67,6 +67,8 @@ TEST_F(Pictures, EveryItemHasOneOfItsOwn) {
     for (int step = 1; step <= item.nStep; ++step) ExpectBaked(ITEMS + NameOf(id) + "_" + std::to_string(step));
     if (item.type == ItemType::Unique) ExpectBaked(ITEMS + LowerName(id));
   }
+  // The book has no swirl, but a rule of the board can lay one.
+  ExpectItsOwn(ITEMS + NameOf(ItemId::Swirl), "draw it in art/board/runes.svg");
 }
 
 TEST_F(Pictures, EveryMaterialLayerAndRuneHasOne) {
