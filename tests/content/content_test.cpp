@@ -158,10 +158,13 @@ struct TrailPlace {
   bool xBySide = false;
 };
 
-std::vector<TrailPlace> ReadTrailPlaces() {
+// Nothing, and one failure that says where, when the file does not parse.
+std::optional<std::vector<TrailPlace>> ReadTrailPlaces() {
   pugi::xml_document document;
-  const std::string fault = LoadXml(document, RESOURCES / "styles/trail.xml", TRAIL);
-  EXPECT_TRUE(fault.empty()) << fault;
+  if (const std::string fault = LoadXml(document, RESOURCES / "styles/trail.xml", TRAIL); !fault.empty()) {
+    ADD_FAILURE() << fault;
+    return std::nullopt;
+  }
   std::vector<TrailPlace> places;
   const std::string prefix = "${anchor}_";
   for (const pugi::xpath_node found : document.select_nodes("//widget[@id='trail']//node[@name]")) {
@@ -188,8 +191,10 @@ std::vector<TrailPlace> ReadTrailPlaces() {
 }
 
 TEST(Content, EveryJobOfAPathHasAPlaceOnItsTrail) {
+  const auto trail = ReadTrailPlaces();
+  if (!trail) return;  // Rather than every job as having no place.
   std::set<std::string> places;
-  for (const TrailPlace& place : ReadTrailPlaces()) places.insert(place.number);
+  for (const TrailPlace& place : *trail) places.insert(place.number);
   int paths = 0;
   for (const auto& entry : fs::directory_iterator(RESOURCES / "prefabs")) {
     const std::string file = entry.path().stem().string();
@@ -244,7 +249,9 @@ TEST(Content, EveryAbilityWithAButtonHasItsPriceAndSaysWhatToTap) {
 constexpr double LEAST_APART = 210;
 
 TEST(Content, ThePlacesOfATrailKeepApart) {
-  const std::vector<TrailPlace> places = ReadTrailPlaces();
+  const auto trail = ReadTrailPlaces();
+  if (!trail) return;
+  const std::vector<TrailPlace>& places = *trail;
   ASSERT_FALSE(places.empty()) << "no place was found in " << TRAIL;
   const auto at = [](const TrailPlace& place, double side) {
     return std::pair(place.xBySide ? place.x * side : place.x, place.y);
