@@ -124,10 +124,16 @@ constexpr Entry ENTRIES[] = {
 
 constexpr Entry NO_ENTRY;
 
+const Entry* FindEntry(AbilityTypeId id) {
+  return FindIf(ENTRIES, [id](const Entry& entry) { return Contains(entry.kinds, id); });
+}
+
 }  // namespace
 
+bool HasEntry(AbilityTypeId id) { return FindEntry(id) != nullptr; }
+
 AbilityType GetType(AbilityTypeId id) {
-  const Entry* found = FindIf(ENTRIES, [id](const Entry& entry) { return Contains(entry.kinds, id); });
+  const Entry* found = FindEntry(id);
   const Entry& entry = found ? *found : NO_ENTRY;
   return {.id = id,
           .groups = entry.groups,

@@ -48,6 +48,8 @@ namespace AbilityTypeFactory {
 
 // A kind without an entry costs nothing and takes one pick.
 AbilityType GetType(AbilityTypeId id);
+// Whether the catalogue lists the kind, even with no price.
+bool HasEntry(AbilityTypeId id);
 
 // The path of the ability's icon. Two kinds have an icon for each colour of their owner.
 std::string GetAbilitySprite(const Ability& ability);

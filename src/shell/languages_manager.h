@@ -12,7 +12,8 @@ inline constexpr int SPANISH = 1;
 inline constexpr int RUSSIAN = 2;
 inline constexpr std::array<std::string_view, 3> languages{"english", "español", "русский"};
 
-// `xml` is the language file's text and `deviceLanguage` a code such as "ca". Throws if the text is not XML.
+// `xml` is the language file's text and `deviceLanguage` a code such as "ca". Throws if the text is not XML, naming the
+// line and column where the parser stopped.
 void Init(std::string_view xml, std::string_view deviceLanguage);
 
 // The device's language, as an index of `languages`.

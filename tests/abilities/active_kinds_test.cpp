@@ -130,7 +130,9 @@ TEST_P(ActiveKind, IsCarriedToItsEnd) {
   EXPECT_EQ(view.error, "");
   EXPECT_EQ(GameControl::rand.ScriptedLeft(), 0);
   EXPECT_EQ(Outcome(), c.after.empty() ? untouched : c.after);
-  EXPECT_EQ(game->p1Mana, MANA - c.manaSpent);
+  EXPECT_EQ(game->p1Mana, MANA - c.manaSpent)
+      << c.kind << " spent " << MANA - game->p1Mana << " mana, where its case says " << c.manaSpent
+      << ": prices are set in src/abilities/ability_catalogue.cpp, and a kind with no entry there costs nothing";
   EXPECT_EQ(game->subState, c.resumesAt);
   EXPECT_EQ(ability->used, c.kind != decrease_mp && c.kind != Paralyze);
   const Kind streamsRest[] = {decrease_mp, Paralyze, extra_turn, mana_recover, recharge, shuffle};

@@ -4,18 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "abilities/ability.h"
+#include "abilities/ability_effect.h"
+#include "abilities/ability_type.h"
+#include "abilities/instructions.h"
+#include "catalogue/creatures/card_entry.h"
 #include "catalogue/creatures/set_factory.h"
 #include "core/text.h"
 #include "meta/missions.h"
+#include "xml_file.h"
 
 namespace fern {
 namespace {
@@ -32,11 +40,16 @@ std::string Shown(const fs::path& file, const fs::path& under, const std::string
   return top + "/" + fs::relative(file, under).string();
 }
 
-// The texts of each key, by language.
-std::map<std::string, std::array<std::string, LANGUAGES.size()>> ReadTexts() {
+using Texts = std::map<std::string, std::array<std::string, LANGUAGES.size()>>;
+
+// The texts of each key, by language. Nothing, and one failure that says where, when the file does not parse.
+std::optional<Texts> ReadTexts() {
   pugi::xml_document document;
-  EXPECT_TRUE(document.load_file((RESOURCES / "xml/texts.xml").c_str())) << TEXTS << " cannot be read";
-  std::map<std::string, std::array<std::string, LANGUAGES.size()>> texts;
+  if (const std::string fault = LoadXml(document, RESOURCES / "xml/texts.xml", TEXTS); !fault.empty()) {
+    ADD_FAILURE() << fault;
+    return std::nullopt;
+  }
+  Texts texts;
   for (const pugi::xml_node entry : document.document_element().children("t")) {
     auto& inEach = texts[entry.attribute("id").value()];
     for (const pugi::xml_node value : entry.children("v")) {
@@ -54,7 +67,8 @@ std::map<std::string, std::set<std::string>> ReadLayoutKeys() {
     if (entry.path().extension() != ".xml" || entry.path() == RESOURCES / "xml/texts.xml") continue;
     const std::string layout = Shown(entry.path(), RESOURCES, "resources");
     pugi::xml_document document;
-    EXPECT_TRUE(document.load_file(entry.path().c_str())) << layout << " cannot be read";
+    const std::string fault = LoadXml(document, entry.path(), layout);
+    EXPECT_TRUE(fault.empty()) << fault;
     for (const pugi::xpath_node found : document.select_nodes("//*[@key]")) {
       const std::string key = found.node().attribute("key").value();
       // An empty one, or a template's blank that is filled where the template is used.
@@ -65,13 +79,14 @@ std::map<std::string, std::set<std::string>> ReadLayoutKeys() {
 }
 
 TEST(Content, EveryKeyOfTheLayoutsHasItsTextInAllThreeLanguages) {
-  const auto texts = ReadTexts();
+  const std::optional<Texts> texts = ReadTexts();
+  if (!texts) return;  // Rather than every key as missing.
   const auto layoutsOfKey = ReadLayoutKeys();
   EXPECT_GT(layoutsOfKey.size(), 100u) << "the layouts were not found under " << RESOURCES;
   for (const auto& [key, layouts] : layoutsOfKey) {
     const std::string shownBy = fmt::format("key=\"{}\" (shown by {})", key, fmt::join(layouts, ", "));
-    const auto text = texts.find(key);
-    if (text == texts.end()) {
+    const auto text = texts->find(key);
+    if (text == texts->end()) {
       ADD_FAILURE() << TEXTS << " lacks " << shownBy;
       continue;
     }
@@ -133,21 +148,53 @@ TEST(Content, EveryCardThatASetDealsIsDrawnAndBaked) {
   }
 }
 
-// The numbers of the places that the trail gives the jobs of a path, "${anchor}_01" and so on.
-std::set<std::string> ReadTrailPlaces() {
+// A place that the trail gives a job of a path, "${anchor}_01" and so on, with its x as a multiple of `side`, which
+// is 1 or -1 by the path.
+struct TrailPlace {
+  std::string name;
+  std::string number;
+  double x = 0;
+  double y = 0;
+  bool xBySide = false;
+};
+
+// Nothing, and one failure that says where, when the file does not parse.
+std::optional<std::vector<TrailPlace>> ReadTrailPlaces() {
   pugi::xml_document document;
-  EXPECT_TRUE(document.load_file((RESOURCES / "styles/trail.xml").c_str())) << TRAIL << " cannot be read";
-  std::set<std::string> places;
+  if (const std::string fault = LoadXml(document, RESOURCES / "styles/trail.xml", TRAIL); !fault.empty()) {
+    ADD_FAILURE() << fault;
+    return std::nullopt;
+  }
+  std::vector<TrailPlace> places;
   const std::string prefix = "${anchor}_";
   for (const pugi::xpath_node found : document.select_nodes("//widget[@id='trail']//node[@name]")) {
-    const std::string name = found.node().attribute("name").value();
-    if (name.starts_with(prefix)) places.insert(name.substr(prefix.size()));
+    const pugi::xml_node node = found.node();
+    const std::string name = node.attribute("name").value();
+    if (!name.starts_with(prefix)) continue;
+    TrailPlace place{.name = name, .number = name.substr(prefix.size())};
+    std::string x = node.attribute("x").value();
+    if (x.ends_with("*$side")) {
+      place.xBySide = true;
+      x.resize(x.size() - std::string("*$side").size());
+    }
+    try {
+      place.x = std::stod(x);
+      place.y = std::stod(node.attribute("y").value());
+    } catch (const std::exception&) {
+      ADD_FAILURE() << TRAIL << ": " << name << " has no place that this test can read: x=\""
+                    << node.attribute("x").value() << "\" y=\"" << node.attribute("y").value()
+                    << "\" (a number, or x as a number and \"*$side\")";
+    }
+    places.push_back(place);
   }
   return places;
 }
 
 TEST(Content, EveryJobOfAPathHasAPlaceOnItsTrail) {
-  const std::set<std::string> places = ReadTrailPlaces();
+  const auto trail = ReadTrailPlaces();
+  if (!trail) return;  // Rather than every job as having no place.
+  std::set<std::string> places;
+  for (const TrailPlace& place : *trail) places.insert(place.number);
   int paths = 0;
   for (const auto& entry : fs::directory_iterator(RESOURCES / "prefabs")) {
     const std::string file = entry.path().stem().string();
@@ -166,6 +213,69 @@ TEST(Content, EveryJobOfAPathHasAPlaceOnItsTrail) {
     }
   }
   EXPECT_GT(paths, 0) << "no path was found under " << RESOURCES / "prefabs";
+}
+
+// Each kind of ability that some card has, with the first such card.
+std::map<AbilityTypeId, CardId> AbilitiesOfCards() {
+  std::map<AbilityTypeId, CardId> cardOf;
+  for (const CardId card : MembersOf<CardId>()) {
+    if (const CardEntry* entry = FindCardEntry(card)) {
+      for (const AbilityTypeId kind : entry->abilities) cardOf.emplace(kind, card);
+    }
+  }
+  return cardOf;
+}
+
+// A kind with an effect gets a button. Without an entry in the catalogue it costs nothing, and without an instruction
+// the player is not told to choose a tile.
+TEST(Content, EveryAbilityWithAButtonHasItsPriceAndSaysWhatToTap) {
+  const auto awaitsATap = AbilityEffect::OnPick(nullptr).begin;
+  for (const auto& [kind, card] : AbilitiesOfCards()) {
+    const auto effect = EffectOf(kind);
+    if (!effect) continue;
+    const std::string owner = fmt::format("{}'s ability {}", LowerName(card), NameOf(kind));
+    EXPECT_TRUE(AbilityTypeFactory::HasEntry(kind))
+        << owner << " has a button but no price: give it an entry in src/abilities/ability_catalogue.cpp, or add it "
+        << "to the kinds of one that costs the same";
+    if (effect->begin != awaitsATap) continue;
+    EXPECT_NE(InstructionFor(Ability(kind, 0), 2), "")
+        << owner << " waits for a tap but tells the player nothing: add its case to InstructionFor in "
+        << "src/abilities/instructions.cpp, beside a kind that is picked the same way";
+  }
+}
+
+// From the top of a button's middle star to the foot of its plaque is 210 (117 above its centre, 93 below), and its
+// touch box is 188 wide: buttons any closer would run into each other, and a tap meant for one could open the other.
+constexpr double LEAST_APART = 210;
+
+TEST(Content, ThePlacesOfATrailKeepApart) {
+  const auto trail = ReadTrailPlaces();
+  if (!trail) return;
+  const std::vector<TrailPlace>& places = *trail;
+  ASSERT_FALSE(places.empty()) << "no place was found in " << TRAIL;
+  const auto at = [](const TrailPlace& place, double side) {
+    return std::pair(place.xBySide ? place.x * side : place.x, place.y);
+  };
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      // A path that bends the other way is the mirror image, unless a place does not follow `side`.
+      double side = 1;
+      const auto apart = [&](double s) {
+        const auto [x1, y1] = at(places[i], s);
+        const auto [x2, y2] = at(places[j], s);
+        return std::hypot(x1 - x2, y1 - y2);
+      };
+      if (apart(-1) < apart(1)) side = -1;
+      if (apart(side) >= LEAST_APART) continue;
+      const auto [xi, yi] = at(places[i], side);
+      const auto [xj, yj] = at(places[j], side);
+      ADD_FAILURE() << TRAIL << ": " << places[i].name << " at (" << xi << ", " << yi << ") lies "
+                    << std::lround(apart(side)) << " from the centre of " << places[j].name << " at (" << xj << ", "
+                    << yj << ")" << (apart(1) != apart(-1) ? fmt::format(" where side is {}", side) : "")
+                    << ": keep it at least " << LEAST_APART << " away, or the two buttons run into each other "
+                    << "(docs/adding-content.md says how to choose x and y)";
+    }
+  }
 }
 
 }  // namespace

@@ -37,19 +37,23 @@ class Pictures : public FreshGame {
     return bytes.str();
   }
 
-  static void ExpectBaked(const std::string& path) { EXPECT_TRUE(std::filesystem::exists(FileOf(path))) << path; }
+  // `mend` says where the picture is drawn.
+  static void ExpectBaked(const std::string& path, const std::string& mend = "") {
+    EXPECT_TRUE(std::filesystem::exists(FileOf(path))) << path << (mend.empty() ? "" : " was not baked: ") << mend;
+  }
 
   // Baked, and not a copy of another picture that this test has met.
-  void ExpectItsOwn(const std::string& path) {
-    ExpectBaked(path);
+  void ExpectItsOwn(const std::string& path, const std::string& mend = "") {
+    ExpectBaked(path, mend);
     EXPECT_EQ(pathByContent_.emplace(ContentOf(path), path).first->second, path);
   }
 
-  // One for each member of an enumeration but its `none`.
+  // One for each member of an enumeration but its `none`. `mend` is given the member's name.
   template <typename Enum>
-  void ExpectOneForEach(const std::string& prefix) {
+  void ExpectOneForEach(const std::string& prefix, std::string (*mend)(const std::string&) = nullptr) {
     for (const auto member : MembersOf<Enum>()) {
-      if (LowerName(member) != "none") ExpectItsOwn(prefix + LowerName(member));
+      const std::string name = LowerName(member);
+      if (name != "none") ExpectItsOwn(prefix + name, mend ? mend(name) : "");
     }
   }
 
@@ -63,6 +67,8 @@ TEST_F(Pictures, EveryItemHasOneOfItsOwn) {
     for (int step = 1; step <= item.nStep; ++step) ExpectBaked(ITEMS + NameOf(id) + "_" + std::to_string(step));
     if (item.type == ItemType::Unique) ExpectBaked(ITEMS + LowerName(id));
   }
+  // The book has no swirl, but a rule of the board can lay one.
+  ExpectItsOwn(ITEMS + NameOf(ItemId::Swirl), "draw it in art/board/runes.svg");
 }
 
 TEST_F(Pictures, EveryMaterialLayerAndRuneHasOne) {
@@ -129,7 +135,9 @@ TEST_F(Pictures, EveryJobHasItsSceneryAndItsRivals) {
 }
 
 TEST_F(Pictures, EveryKindThatIsShownHasAnIconOfItsOwn) {
-  ExpectOneForEach<AbilityTypeId>(ICONS + "ab_");
+  ExpectOneForEach<AbilityTypeId>(ICONS + "ab_", [](const std::string& kind) {
+    return "draw it in art/icons/abilities.svg, as <ability id=\"" + kind + "\">, beside a kind of its sort";
+  });
   for (const char* colour : {"blue", "cyan", "green", "magenta", "orange", "red", "violet", "yellow"}) {
     for (const char* ability : {"ab_pick_stone_", "ab_random_line_h_"}) ExpectItsOwn(ICONS + ability + colour);
   }

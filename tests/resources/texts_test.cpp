@@ -11,6 +11,7 @@
 #include "battle/creature.h"
 #include "battle/job.h"
 #include "catalogue/creatures/card_factory.h"
+#include "content/xml_file.h"
 #include "core/pack_ids.h"
 #include "core/text.h"
 #include "core/world_ids.h"
@@ -25,7 +26,8 @@ namespace {
 class LanguageFile : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(document_.load_file(FERN_RESOURCES_DIR "/xml/texts.xml"));
+    const std::string fault = LoadXml(document_, FERN_RESOURCES_DIR "/xml/texts.xml", "resources/xml/texts.xml");
+    ASSERT_TRUE(fault.empty()) << fault;
     for (const pugi::xml_node entry : Entries()) keys_.insert(entry.attribute("id").value());
   }
 

@@ -46,5 +46,16 @@ TEST_F(Languages, TheDeviceDecidesTheCultureAndTheLanguageUntilThereAreSettings)
   }
 }
 
+TEST_F(Languages, ADamagedFileSaysWhereTheParserStopped) {
+  // The <v> left open is found at the next end tag, its parent's; an editor counts characters there, not bytes.
+  constexpr std::string_view unclosed = R"(<texts>
+  <t id="A"><v l="2">ёж</v></t>
+  <t id="B"><v l="2">ёж</t>
+</texts>)";
+  EXPECT_THAT([&] { Init(unclosed, "en"); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::EndsWith("xml/texts.xml is damaged at line 3, column 26: Start-end tags mismatch")));
+}
+
 }  // namespace
 }  // namespace fern
