@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <fmt/core.h>
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -68,6 +69,14 @@ std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(BLANKS);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, std::min(offset, text.size()));
+  const std::string_view line = before.substr(before.rfind('\n') + 1);  // From 0 on the first line.
+  const auto startsACharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+  return fmt::format("line {}, column {}", 1 + std::ranges::count(before, '\n'),
+                     1 + std::ranges::count_if(line, startsACharacter));
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -25,6 +25,8 @@ std::size_t PluralForm(long long count, std::size_t forms);
 std::string_view ByCount(std::string_view forms, long long count);
 
 std::string_view Trim(std::string_view text);
+// Where a byte of a text lies, as an editor shows it: "line 12, column 7", counting characters, not bytes.
+std::string LineAndColumn(std::string_view text, std::size_t offset);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // A member's name as text keys spell it.

@@ -4,10 +4,13 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+
+#include "core/text.h"
 
 namespace fern {
 namespace {
@@ -104,9 +107,16 @@ LayoutLibrary::LayoutLibrary(std::string folder) : folder_(std::move(folder)) {
 }
 
 LayoutElement LayoutLibrary::Read(const std::string& path) const {
+  std::ostringstream text;
+  text << std::ifstream(folder_ + "/" + path + ".xml", std::ios::binary).rdbuf();
+  const std::string xml = text.str();
   pugi::xml_document document;
-  const pugi::xml_parse_result result = document.load_file((folder_ + "/" + path + ".xml").c_str());
-  if (!result) Fail(path, fmt::format("{} (at byte {})", result.description(), result.offset));
+  const pugi::xml_parse_result result = xml.empty() ? document.load_file((folder_ + "/" + path + ".xml").c_str())
+                                                    : document.load_buffer(xml.data(), xml.size());
+  if (!result) {
+    Fail(path,
+         fmt::format("{} (at {})", result.description(), LineAndColumn(xml, static_cast<std::size_t>(result.offset))));
+  }
   return Convert(document.document_element(), path);
 }
 

@@ -48,15 +48,6 @@ void ReadEntries(const pugi::xml_node& parent) {
   }
 }
 
-// Where the parser stopped, as an editor shows it: the line, and the character within it.
-std::string PlaceOf(std::string_view text, std::ptrdiff_t offset) {
-  const std::string_view before = text.substr(0, static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
-  const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line.
-  const auto isCharacterStart = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
-  return fmt::format("line {}, column {}", 1 + std::ranges::count(before, '\n'),
-                     1 + std::ranges::count_if(before.substr(lineStart), isCharacterStart));
-}
-
 }  // namespace
 
 void Init(std::string_view xml, std::string_view deviceLanguage) {
@@ -65,8 +56,10 @@ void Init(std::string_view xml, std::string_view deviceLanguage) {
   pugi::xml_document xmlDoc;
   const auto result = xmlDoc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
   if (!result) {
-    throw std::runtime_error(fmt::format("the language file xml/texts.xml is damaged at {}: {}",
-                                         PlaceOf(xml, result.offset), result.description()));
+    throw std::runtime_error(
+        fmt::format("the language file xml/texts.xml is damaged at {}: {}",
+                    LineAndColumn(xml, static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0))),
+                    result.description()));
   }
   ReadEntries(xmlDoc.document_element());
 }

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/text.h"
+
 namespace fern {
 
 // Reads a file of the content. Returns "" when it parses, or else what to mend: "resources/xml/texts.xml cannot be
@@ -22,12 +24,8 @@ inline std::string LoadXml(pugi::xml_document& document, const std::filesystem::
   if (text.empty() && !std::filesystem::exists(file)) return shown + " cannot be read: there is no such file";
   const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), options);
   if (result) return "";
-  const std::string_view before = std::string_view(text).substr(0, std::min<std::size_t>(result.offset, text.size()));
-  const std::string_view line = before.substr(before.rfind('\n') + 1);
-  const auto column =
-      std::ranges::count_if(line, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-  return fmt::format("{} cannot be read: line {}, column {}: {}", shown, 1 + std::ranges::count(before, '\n'),
-                     1 + column, result.description());
+  return fmt::format("{} cannot be read: {}: {}", shown, LineAndColumn(text, static_cast<std::size_t>(result.offset)),
+                     result.description());
 }
 
 }  // namespace fern
