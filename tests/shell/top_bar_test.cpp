@@ -70,6 +70,23 @@ TEST_F(TopBar, TheCountersFollowThePlayer) {
   EXPECT_LT(bounds("btn_player").max.x, bounds("btn_energy").min.x);
 }
 
+// The largest that a save may hold, on the narrowest display and in the language with the longest marks.
+TEST_F(TopBar, TheLargestFiguresFitTheirCountersHereAndInTheShop) {
+  for (const PixelSize size : {PixelSize{432, 960}, PixelSize{1080, 1920}}) {
+    Driver& rich = LaunchVeteran({.language = "ru", .size = size});
+    player->SetCoins(std::numeric_limits<int>::max());
+    player->SetGems(std::numeric_limits<int>::max());
+    player->energy = player->maxEnergy = 1'000'000'000;
+    mcm->SetActive(ScreenId::Home);
+    rich.Tick();
+    EXPECT_THAT(rich.VisibleTexts(), IsSupersetOf({"2 147,48M", "1 000,00M"}));
+    rich.Tap("btn_gems");
+    rich.Tick();
+    EXPECT_THAT(rich.VisibleTexts(), IsSupersetOf({"2 147,48M", "1 000,00M"}));
+    EXPECT_THAT(Problems::Take(), testing::IsEmpty()) << "every text fits at " << size.width << "x" << size.height;
+  }
+}
+
 TEST_F(TopBar, TheProfileShowsTheWayToTheNextLevelAndWhoIsSignedIn) {
   player->xp = 150;
   player->matches5 = 7;
