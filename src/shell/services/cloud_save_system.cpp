@@ -138,7 +138,10 @@ void GPG_CloudSaveSystem::ProcessCloudData() {
 }
 
 void GPG_CloudSaveSystem::Compare(const CloudCopy& sg) {
-  conflict = sg.Conflicts();
+  // Written by a clock that runs ahead, or before this one was set back: its date says nothing of which is newer.
+  const bool fromTheFuture = downloadedTime > GameControl::Now();
+  if (fromTheFuture) Log("The cloud copy is dated after now: " + ToIso8601(downloadedTime));
+  conflict = sg.Conflicts() || fromTheFuture;
   LogCreatureCounts(ProgressSummary::Local(), sg.Summary());
   Log(fmt::format("conflict = {}", conflict));
   if (!conflict) {
