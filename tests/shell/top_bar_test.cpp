@@ -1,11 +1,14 @@
+#include "meta/cloud_copy.h"
 #include "meta/player.h"
 #include "shell/home/top_bar_manager.h"
+#include "shell/services/save_game_conflict_renderer.h"
 #include "support/on_screen.h"
 
 namespace fern {
 namespace {
 
 using GameControl::player;
+using testing::Contains;
 using testing::IsSupersetOf;
 
 class TopBar : public OnScreen {
@@ -71,7 +74,7 @@ TEST_F(TopBar, TheCountersFollowThePlayer) {
 }
 
 // The largest that a save may hold, on the narrowest display and in the language with the longest marks.
-TEST_F(TopBar, TheLargestFiguresFitTheirCountersHereAndInTheShop) {
+TEST_F(TopBar, TheLargestFiguresFitTheTopBarTheShopAndTheSaveConflict) {
   for (const PixelSize size : {PixelSize{432, 960}, PixelSize{1080, 1920}}) {
     Driver& rich = LaunchVeteran({.language = "ru", .size = size});
     player->SetCoins(std::numeric_limits<int>::max());
@@ -83,6 +86,11 @@ TEST_F(TopBar, TheLargestFiguresFitTheirCountersHereAndInTheShop) {
     rich.Tap("btn_gems");
     rich.Tick();
     EXPECT_THAT(rich.VisibleTexts(), IsSupersetOf({"2 147,48M", "1 000,00M"}));
+    // Where two copies are compared, every digit counts.
+    mcm->ShowModal<SaveGameConflictRenderer>(ScreenId::Save_Game_Conflict)
+        ->Init(CloudCopy::FromBytes(CloudCopy::ToBytes()).value());
+    rich.Tick();
+    EXPECT_THAT(rich.VisibleTexts(), Contains("2147483647"));
     EXPECT_THAT(Problems::Take(), testing::IsEmpty()) << "every text fits at " << size.width << "x" << size.height;
   }
 }
