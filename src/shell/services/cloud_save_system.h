@@ -62,7 +62,7 @@ class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSys
   void AfterWriting(bool written);
   void Compare(const CloudCopy& sg);
 
-  // Either instance's upload; the other one's is the next try.
+  // Told by the last upload to end, through either instance.
   static inline bool uploadFailed_ = false;
   bool m_saving = false;
   bool replacing_ = false;
