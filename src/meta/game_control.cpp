@@ -72,8 +72,8 @@ void ForgetRun() {
   challengesLog.reset();
 }
 
-// The coins in `unit`s with two decimals. The whole part has four digits at most.
-std::string InUnitsOf(int unit, int coins) {
+// The figure in `unit`s with two decimals. The whole part has four digits at most.
+std::string InUnitsOf(int unit, int figure) {
   struct Marks {
     const char* group;
     const char* decimal;
@@ -81,8 +81,8 @@ std::string InUnitsOf(int unit, int coins) {
   constexpr Marks BY_LANGUAGE[Settings::LANGUAGES] = {{",", "."}, {".", ","}, {" ", ","}};
   const Marks& marks = BY_LANGUAGE[DeviceLanguage()];
 
-  const int whole = coins / unit;
-  const int hundredths = coins % unit / (unit / 100);
+  const int whole = figure / unit;
+  const int hundredths = figure % unit / (unit / 100);
   const std::string digits =
       whole < 1000 ? std::to_string(whole) : fmt::format("{}{}{:03}", whole / 1000, marks.group, whole % 1000);
   return fmt::format("{}{}{:02}", digits, marks.decimal, hundredths);
@@ -155,10 +155,11 @@ void UpdateTopBar() {
 
 void UpdateCoins() { CoinsChange.Raise(); }
 
-std::string ShortStringCoins() {
-  const int coins = player->GetCoins();
-  if (coins < 100'000) return std::to_string(coins);
-  return coins < 1'000'000 ? InUnitsOf(1'000, coins) + "K" : InUnitsOf(1'000'000, coins) + "M";
+std::string ShortString(int figure) {
+  if (figure < 100'000) return std::to_string(figure);
+  return figure < 1'000'000 ? InUnitsOf(1'000, figure) + "K" : InUnitsOf(1'000'000, figure) + "M";
 }
+
+std::string ShortStringCoins() { return ShortString(player->GetCoins()); }
 
 }  // namespace fern::GameControl

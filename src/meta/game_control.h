@@ -168,6 +168,7 @@ void UpdateTopBar();
 void UpdateCoins();
 
 // "99999", "123.45K" or "1.99M", cut rather than rounded, with the marks of the device's language.
+std::string ShortString(int figure);
 std::string ShortStringCoins();
 
 }  // namespace GameControl

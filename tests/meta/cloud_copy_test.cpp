@@ -79,9 +79,13 @@ TEST_F(Cloud, OnlyThePurseAndThreeRaritiesMakeAConflict) {
 }
 
 TEST_F(Cloud, ACopyWithAnyDamagedPartOrNoPlayerIsRefused) {
+  const int gems = player->GetGems();
+  player->SetGems(-1);
+  const std::string gemsInDebt = BytesWith("playerJson", GameControl::GetPlayerJson());
+  player->SetGems(gems);
   for (const std::string& damaged :
        {std::string("[]"), bytes.substr(0, bytes.size() - 1), BytesWith("playerJson", ""), BytesWith("playerJson", 3),
-        BytesWith("denJson", "x"), BytesWith("inventoryJson", "x"), BytesWith("jobsLogJson", "x")}) {
+        BytesWith("denJson", "x"), BytesWith("inventoryJson", "x"), BytesWith("jobsLogJson", "x"), gemsInDebt}) {
     EXPECT_FALSE(CloudCopy::FromBytes(damaged)) << damaged.substr(0, 40);
   }
   EXPECT_EQ(DescribeProgress(), progress);

@@ -1,9 +1,11 @@
 #include "platform/folder_lock.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 
 namespace fern {
 namespace {
@@ -20,6 +22,29 @@ TEST(FolderLock, AdmitsOneGameAtATimeAndOnlyWhereItCanSave) {
   EXPECT_NO_THROW(FolderLock{folder});
   EXPECT_THAT([&] { FolderLock{folder + "/lock/below_a_file"}; },
               ThrowsMessage<std::exception>(HasSubstr("cannot save")));
+  std::filesystem::remove_all(folder);
+}
+
+// Root may write where a player may not, so the check runs as nobody in particular.
+void TryToLockAsAPlayer(const std::string& folder) {
+  constexpr uid_t NOBODY = 65534;
+  if (geteuid() == 0 && setuid(NOBODY) != 0) std::exit(2);
+  try {
+    const FolderLock lock(folder);
+  } catch (const std::exception& refused) {
+    std::cerr << refused.what();
+    std::exit(1);
+  }
+  std::exit(0);
+}
+
+TEST(FolderLock, RefusesAFolderThatCannotBeWrittenThoughAnEarlierRunLeftItsLockThere) {
+  const std::string folder = testing::TempDir() + "fern_read_only_" + std::to_string(getpid());
+  { const FolderLock earlier(folder); }
+  ASSERT_EQ(chmod((folder + "/lock").c_str(), 0666), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  EXPECT_EXIT(TryToLockAsAPlayer(folder), testing::ExitedWithCode(1), "cannot save in");
+  chmod(folder.c_str(), 0755);
   std::filesystem::remove_all(folder);
 }
 

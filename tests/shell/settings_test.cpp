@@ -1,5 +1,9 @@
 #include "meta/settings.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "meta/player.h"
 #include "playtest/short_cuts.h"
 #include "shell/services/date_texts.h"
@@ -126,6 +130,45 @@ TEST_F(SettingsScreen, APlayerWhoseProgressCannotBeSavedIsToldOnceInTheirLanguag
   player->AddCoins(1);
   game.Tick(2);
   EXPECT_TRUE(told()) << "again after a save that worked";
+}
+
+// A file where the cloud's folder should be: the saves go on working, but no upload can be written.
+TEST_F(SettingsScreen, AnUploadThatCannotBeWrittenIsToldAndStaysOnOffer) {
+  const std::filesystem::path folder = testing::TempDir() + "fern_cloud_" + std::to_string(getpid());
+  const std::filesystem::path cloud = folder / "cloud";
+  const auto blockCloud = [&] {
+    std::filesystem::remove_all(cloud);
+    ASSERT_TRUE(DiskFileStore(folder).Write("cloud", "not a folder"));
+  };
+  std::filesystem::remove_all(folder);
+  Driver& game = LaunchVeteran({.dataDir = folder});
+  const auto told = [&] { return testing::Value(game.VisibleTexts(), Contains(GetStringFUC("CLOUD_NOT_SAVED"))); };
+  const auto uploadOnOffer = [&] {
+    const Button* upload = game.Find("btn_upload")->Get<Button>();
+    return upload->IsShown() && upload->interactable;
+  };
+  blockCloud();
+  game.Tap("btn_settings");
+  game.Tap("btn_gp_connect");
+  game.Wait(1.5);
+  EXPECT_TRUE(told()) << "the first upload of the sign-in";
+  EXPECT_TRUE(uploadOnOffer());
+
+  std::filesystem::remove(cloud);
+  game.clock.Set(Utc({2031, 5, 6, 12}));
+  game.Tap("btn_upload");
+  game.Tick(2);
+  EXPECT_FALSE(told());
+  EXPECT_THAT(game.VisibleTexts(), Contains(testing::StartsWith("CLOUD 5/6/2031")));
+
+  blockCloud();
+  player->AddButterflyCoins(1);
+  game.Tick(2);
+  EXPECT_TRUE(told()) << "an upload that the game asked for";
+  EXPECT_TRUE(uploadOnOffer());
+  EXPECT_FALSE(GameControl::SavesFailing());
+  EXPECT_THAT(game.VisibleTexts(), testing::Not(Contains(GetString("SAVE_FAILED")))) << "the saves still work";
+  std::filesystem::remove_all(folder);
 }
 
 // A file found damaged as the game starts, and a save that fails at once, are told one after the other.

@@ -155,6 +155,7 @@ TEST_F(SignIn, ACopyWithTheSameFiguresIsTakenUnaskedOnlyWhenItIsNewer) {
   const std::string later = ToIso8601(game.clock.Now() + Hours{1});
   ASSERT_TRUE(game.files().Write(CLOUD_FILE, later + uploaded.substr(uploaded.find('\n'))));
   game.Restart();
+  game.JumpClock(Hours{2});
   game.Wait(SIGN_IN_SECONDS);
   EXPECT_FALSE(mcm->IsModalOpen());
   EXPECT_TRUE(game.Find("btn_play")) << "the title stays";
@@ -168,6 +169,24 @@ TEST_F(SignIn, ACopyWithTheSameFiguresIsTakenUnaskedOnlyWhenItIsNewer) {
   game.Restart();
   game.Wait(SIGN_IN_SECONDS);
   EXPECT_FALSE(Games().IsAuthenticated());
+}
+
+// Written by a machine whose clock runs ahead, or before this one's was set back: nobody can tell which is newer.
+TEST_F(SignIn, ACopyFromTheFutureIsNeverTakenUnasked) {
+  Connect();
+  const std::string uploaded = Cloud();
+  Wardrobe::ChangeClothes(Den::HERO);
+  const auto changed = den->WornClothes(Den::HERO);
+  const std::string ahead = ToIso8601(game.clock.Now() + Days{1});
+  ASSERT_TRUE(game.files().Write(CLOUD_FILE, ahead + uploaded.substr(uploaded.find('\n'))));
+  game.Restart();
+  game.Wait(SIGN_IN_SECONDS);
+  ASSERT_TRUE(IsAsking());
+  EXPECT_EQ(den->WornClothes(Den::HERO), changed);
+
+  Choose("pnl_local");
+  EXPECT_EQ(den->WornClothes(Den::HERO), changed);
+  EXPECT_THAT(Cloud(), testing::StartsWith(ToIso8601(game.clock.Now()))) << "the local records went up";
 }
 
 TEST_F(SignIn, AChangeThatTheFiguresDoNotShowSurvivesClosingTheWindow) {

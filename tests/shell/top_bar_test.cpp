@@ -1,11 +1,14 @@
+#include "meta/cloud_copy.h"
 #include "meta/player.h"
 #include "shell/home/top_bar_manager.h"
+#include "shell/services/save_game_conflict_renderer.h"
 #include "support/on_screen.h"
 
 namespace fern {
 namespace {
 
 using GameControl::player;
+using testing::Contains;
 using testing::IsSupersetOf;
 
 class TopBar : public OnScreen {
@@ -68,6 +71,28 @@ TEST_F(TopBar, TheCountersFollowThePlayer) {
   // At their widest the counters still keep clear of the star.
   const auto bounds = [&](std::string_view name) { return game.Find(name)->WorldMap().Bounds(game.Find(name)->Box()); };
   EXPECT_LT(bounds("btn_player").max.x, bounds("btn_energy").min.x);
+}
+
+// The largest that a save may hold, on the narrowest display and in the language with the longest marks.
+TEST_F(TopBar, TheLargestFiguresFitTheTopBarTheShopAndTheSaveConflict) {
+  for (const PixelSize size : {PixelSize{432, 960}, PixelSize{1080, 1920}}) {
+    Driver& rich = LaunchVeteran({.language = "ru", .size = size});
+    player->SetCoins(std::numeric_limits<int>::max());
+    player->SetGems(std::numeric_limits<int>::max());
+    player->energy = player->maxEnergy = 1'000'000'000;
+    mcm->SetActive(ScreenId::Home);
+    rich.Tick();
+    EXPECT_THAT(rich.VisibleTexts(), IsSupersetOf({"2 147,48M", "1 000,00M"}));
+    rich.Tap("btn_gems");
+    rich.Tick();
+    EXPECT_THAT(rich.VisibleTexts(), IsSupersetOf({"2 147,48M", "1 000,00M"}));
+    // Where two copies are compared, every digit counts.
+    mcm->ShowModal<SaveGameConflictRenderer>(ScreenId::Save_Game_Conflict)
+        ->Init(CloudCopy::FromBytes(CloudCopy::ToBytes()).value());
+    rich.Tick();
+    EXPECT_THAT(rich.VisibleTexts(), Contains("2147483647"));
+    EXPECT_THAT(Problems::Take(), testing::IsEmpty()) << "every text fits at " << size.width << "x" << size.height;
+  }
 }
 
 TEST_F(TopBar, TheProfileShowsTheWayToTheNextLevelAndWhoIsSignedIn) {

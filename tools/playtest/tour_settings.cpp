@@ -73,6 +73,10 @@ void AddSignInStops(Tour& tour) {
     Connect(game);
     game.Wait(55);
   });
+  tour.Add("settings_cloud_not_saved", [](Driver& game) {
+    game.localServices().games.commit.fails = true;
+    Connect(game);
+  });
   tour.Add("save_failed", [](Driver& game) {
     GameControl::SaveFailed.Raise();
     game.Tick(2);
@@ -82,6 +86,14 @@ void AddSignInStops(Tour& tour) {
     game.Tick(2);
   });
   tour.Add("save_conflict", MakeConflict);
+  // A copy dated after now, such as one written before the clock was set back, is never taken unasked.
+  tour.Add("save_conflict_from_the_future", [](Driver& game) {
+    Connect(game);
+    LoginManager::SignOut();
+    const std::string copy = game.files().Read("cloud/kt_save").value_or("\n");
+    game.files().Write("cloud/kt_save", ToIso8601(game.clock.Now() + Days{3}) + copy.substr(copy.find('\n')));
+    Connect(game);
+  });
   tour.Add("save_conflict_confirm", [](Driver& game) {
     MakeConflict(game);
     game.Tap("pnl_cloud/btn_keep");

@@ -37,6 +37,20 @@ void AddShopStops(Tour& tour) {
   tour.Add("shop_special", [](Driver&) { GameControl::ShopSpecial(); });
   tour.Add("shop_coins", [](Driver&) { GameControl::ShopCoins(); });
   tour.Add("shop_gems", [](Driver&) { GameControl::ShopGems(); });
+  // The largest figures that a save may hold, in the shop and in the home screen's top bar.
+  const auto makeRich = [] {
+    GameControl::player->SetCoins(std::numeric_limits<int>::max());
+    GameControl::player->SetGems(std::numeric_limits<int>::max());
+    GameControl::player->energy = GameControl::player->maxEnergy = 1'000'000'000;
+  };
+  tour.Add("shop_largest_figures", [makeRich](Driver&) {
+    makeRich();
+    GameControl::ShopGems();
+  });
+  tour.Add("home_largest_figures", [makeRich](Driver&) {
+    makeRich();
+    mcm->SetActive(ScreenId::Home);
+  });
   tour.Add("shop_energy", [](Driver& game) {
     GameControl::ShopEnergy();
     game.Tap("Energy_L2/btn_buy");

@@ -23,6 +23,7 @@ void Check(const PlayerSaveData& psd) {
   RefuseUnless(psd.x >= 0, "negative experience");
   // Nothing is sold on credit.
   RefuseUnless(psd.c >= 0, "a purse in debt");
+  RefuseUnless(psd.g >= 0, "gems in debt");
   for (const int count : {psd.e, psd.m, psd.s, psd.k, psd.ma, psd.m4, psd.m5, psd.m6, psd.m7, psd.ah}) {
     RefuseUnless(IsCount(count), "a count out of range");
   }

@@ -69,8 +69,8 @@ void ShopRenderer::Reset(MenuOption so) {
 
 void ShopRenderer::UpdateTopBar() {
   txt_coins->SetText(GameControl::ShortStringCoins());
-  txt_gems->SetNumber(player->GetGems());
-  txt_energy->SetNumber(player->energy);
+  txt_gems->SetText(GameControl::ShortString(player->GetGems()));
+  txt_energy->SetText(GameControl::ShortString(player->energy));
   GameControl::UpdateTopBar();
 }
 

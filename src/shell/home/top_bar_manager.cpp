@@ -16,6 +16,8 @@ using GameControl::player;
 
 constexpr float FULL_ENERGY_WIDTH = 150;
 constexpr float RUNNING_ENERGY_WIDTH = 316;
+// Beyond two digits a full store of energy widens as coins do.
+constexpr int ENERGY_DIGITS_IN_FULL_WIDTH = 2;
 // For a total of one digit, of two, and so on.
 constexpr float GEM_WIDTHS[] = {170, 200, 230, 270};
 constexpr float COIN_WIDTHS[] = {170, 190, 230, 270, 310};
@@ -30,6 +32,12 @@ constexpr double COIN_SWELL_SECONDS = 0.12;
 
 float WidthFor(int total, std::span<const float> widths) {
   return widths[std::min(std::to_string(total).size(), widths.size()) - 1];
+}
+
+float EnergyWidth() {
+  if (player->energy < player->maxEnergy) return RUNNING_ENERGY_WIDTH;
+  const bool fits = std::to_string(player->energy).size() <= ENERGY_DIGITS_IN_FULL_WIDTH;
+  return fits ? FULL_ENERGY_WIDTH : WidthFor(player->energy, COIN_WIDTHS);
 }
 
 void SetCounterWidth(Node* counter, float width) {
@@ -94,7 +102,7 @@ void TopBarManager::Refresh() {
 
 // The counters close up to the right, and all shrink together where the display is too narrow for them.
 void TopBarManager::ArrangeButtons() {
-  SetCounterWidth(btn_energy, LacksEnergy() ? RUNNING_ENERGY_WIDTH : FULL_ENERGY_WIDTH);
+  SetCounterWidth(btn_energy, EnergyWidth());
   SetCounterWidth(btn_coins, WidthFor(player->GetCoins(), COIN_WIDTHS));
   SetCounterWidth(btn_gems, WidthFor(player->GetGems(), GEM_WIDTHS));
 
@@ -112,7 +120,7 @@ void TopBarManager::OnCoinsChange() {
   if (mcm->IsActive(ScreenId::Home)) Restart(sparkle_, CoinSparkle());
 }
 
-void TopBarManager::OnGemsChange() { txt_gems->SetNumber(player->GetGems()); }
+void TopBarManager::OnGemsChange() { txt_gems->SetText(GameControl::ShortString(player->GetGems())); }
 
 // It may be a whole other player now, out of the cloud. A hidden bar catches up when it is shown.
 void TopBarManager::OnMaxEnergyChange() {
@@ -126,7 +134,7 @@ Sequence TopBarManager::UpdateEnergyTime() {
         fmt::format("{}   {}:{:02}", player->energy, Whole<Minutes>(left) % 60, Whole<Seconds>(left) % 60));
     co_await Wait(1);
   }
-  txt_energy->SetNumber(player->energy);
+  txt_energy->SetText(GameControl::ShortString(player->energy));
 }
 
 Sequence TopBarManager::CoinSparkle() {

@@ -46,6 +46,8 @@ bool GPG_CloudSaveSystem::CopyIsDamaged() { return Authenticated() && gpCSS && g
 
 bool GPG_CloudSaveSystem::CopyWasNotCompared() { return Authenticated() && gpCSS && gpCSS->late && !gpCSS->settled; }
 
+bool GPG_CloudSaveSystem::UploadFailed() { return Authenticated() && uploadFailed_; }
+
 void GPG_CloudSaveSystem::SaveToCloud() {
   if (!MayUpload()) return;
   Log(fmt::format("Saving progress to the cloud... filename: {}", m_saveName));
@@ -56,6 +58,7 @@ void GPG_CloudSaveSystem::SaveToCloud() {
 void GPG_CloudSaveSystem::LoadFromCloud() {
   Log("Loading game progress from the cloud");
   settled = downloaded = readFailed = unreadable = late = m_saving = replacing_ = false;
+  uploadFailed_ = false;
   readDeadline = GameControl::Now() + READ_WAIT;
   Open();
 }
@@ -73,7 +76,10 @@ void GPG_CloudSaveSystem::SavedGameOpened(SavedGameStatus status, const SavedGam
   if (status != SavedGameStatus::Success) {
     Log("Error opening game: " + NameOf(status));
     readFailed = !m_saving;
-    if (m_saving) AfterWriting(false);
+    if (m_saving) {
+      uploadFailed_ = true;
+      AfterWriting(false);
+    }
     return;
   }
   if (m_saving) {
@@ -115,7 +121,8 @@ void GPG_CloudSaveSystem::SavedGameLoaded(SavedGameStatus status, const std::str
 }
 
 void GPG_CloudSaveSystem::SavedGameWritten(SavedGameStatus status, const SavedGameMetadata& game) {
-  if (status != SavedGameStatus::Success) return Log("Error saving game: " + NameOf(status));
+  uploadFailed_ = status != SavedGameStatus::Success;
+  if (uploadFailed_) return Log("Error saving game: " + NameOf(status));
   Log("Game " + game.description + " written");
   GameControl::settings->lastCloudSaveTime = game.lastModified;
 }
@@ -138,7 +145,10 @@ void GPG_CloudSaveSystem::ProcessCloudData() {
 }
 
 void GPG_CloudSaveSystem::Compare(const CloudCopy& sg) {
-  conflict = sg.Conflicts();
+  // Written by a clock that runs ahead, or before this one was set back: its date says nothing of which is newer.
+  const bool fromTheFuture = downloadedTime > GameControl::Now();
+  if (fromTheFuture) Log("The cloud copy is dated after now: " + ToIso8601(downloadedTime));
+  conflict = sg.Conflicts() || fromTheFuture;
   LogCreatureCounts(ProgressSummary::Local(), sg.Summary());
   Log(fmt::format("conflict = {}", conflict));
   if (!conflict) {

@@ -26,6 +26,8 @@ class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSys
   static bool CopyIsDamaged();
   // The sign-in's read failed or came after the wait: nothing is uploaded until the next sign-in compares the copy.
   static bool CopyWasNotCompared();
+  // The last upload of this sign-in could not be written, and the player may try again.
+  static bool UploadFailed();
 
   void SaveToCloud();
   void LoadFromCloud();
@@ -60,6 +62,8 @@ class GPG_CloudSaveSystem : public std::enable_shared_from_this<GPG_CloudSaveSys
   void AfterWriting(bool written);
   void Compare(const CloudCopy& sg);
 
+  // Told by the last upload to end, through either instance.
+  static inline bool uploadFailed_ = false;
   bool m_saving = false;
   bool replacing_ = false;
   std::string downloadedData;

@@ -68,8 +68,14 @@ void SettingsRenderer::Reset() {
 void SettingsRenderer::UpdateCloudState() {
   txt_local_save_time->SetText("LOCAL " + DateAndTime(settings->localSaveTime));
   const bool damaged = GPG_CloudSaveSystem::CopyIsDamaged();
-  txt_cloud_save_time->SetText(damaged ? GetStringFUC("CLOUD_DAMAGED")
-                                       : "CLOUD " + DateAndTime(settings->lastCloudSaveTime));
+  if (damaged) {
+    txt_cloud_save_time->SetText(GetStringFUC("CLOUD_DAMAGED"));
+  } else if (GPG_CloudSaveSystem::UploadFailed()) {
+    // The upload button stays: the next try may find the cloud writable again.
+    txt_cloud_save_time->SetText(GetStringFUC("CLOUD_NOT_SAVED"));
+  } else {
+    txt_cloud_save_time->SetText("CLOUD " + DateAndTime(settings->lastCloudSaveTime));
+  }
   btn_upload->interactable = GPG_CloudSaveSystem::IsSettled();
   // Uploads wait for a comparison that this sign-in will not make, and the player is told why.
   const bool notCompared = GPG_CloudSaveSystem::CopyWasNotCompared();
