@@ -16,6 +16,7 @@ TEST_F(ClockSetBack, ADayBackInARunLeavesNoWaitLongerThanItsOwnLengthAndKeepsItS
   InventoryManager::Add(ItemId::olive, 1, -1);
   ChallengesFactory::Initialize();
   ASSERT_THAT(challengesLog->activeChallenges, testing::SizeIs(3));
+  player->firstLoginTime = clock.Now();
   player->UseEnergy();
   settings->UpdateVideoVars();
   GameControl::SaveSettings();
@@ -34,6 +35,7 @@ TEST_F(ClockSetBack, ADayBackInARunLeavesNoWaitLongerThanItsOwnLengthAndKeepsItS
     EXPECT_EQ(den->creatures.at(0)->endKO - from, CreatureCI::KO_REST);
     EXPECT_EQ(den->creatures.at(1)->endKO, from) << "bought, never knocked out: it has nothing to rest for";
     EXPECT_EQ(settings->lastVideoTime, from);
+    EXPECT_EQ(player->firstLoginTime, from) << "the welcome offer runs its own length from here";
   };
   everyWaitRunsFrom(back);
   EXPECT_EQ(player->nextEnergyTime - back, ENERGY_STEP);
@@ -80,6 +82,14 @@ TEST_F(ClockSetBack, ASeasonalChallengeFromAFutureYearRunsNoLongerThanItsEvent) 
   for (const auto& challenge : challengesLog->activeChallenges) {
     EXPECT_EQ(challenge->end, EventFactory::GetEndTime(EventId::christmas));
   }
+}
+
+TEST_F(ClockSetBack, TermsOnceAcceptedStayAcceptedWhateverYearTheClockShows) {
+  player->firstLoginTime = clock.Now();
+  GameControl::SavePlayer();
+  SetLocalTime({1999, 12, 31});
+  Restart();
+  EXPECT_GT(player->firstLoginTime, GameControl::MinDate);
 }
 
 }  // namespace
