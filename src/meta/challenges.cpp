@@ -116,23 +116,6 @@ void ChallengesLog::StartPeriod(int duration) {
   (duration == Challenge::DURATION_DAY ? lastDailyStart : lastThreeDaysStart) = LocalMidnight(Days{0});
 }
 
-bool ChallengesLog::BeginNoLaterThanNow() {
-  const Instant now = GameControl::Now();
-  bool moved = false;
-  for (Instant* start : {&lastDailyStart, &lastThreeDaysStart, &lastWeeklyStart}) {
-    if (*start <= now) continue;
-    *start = now;
-    moved = true;
-  }
-  for (const auto& challenge : activeChallenges) {
-    if (challenge->start <= now) continue;
-    challenge->end = now + (challenge->end - challenge->start);
-    challenge->start = now;
-    moved = true;
-  }
-  return moved;
-}
-
 void ChallengesLog::CleanChallenges() {
   // One at a time: IsCompleted may save the list, which has to be whole then.
   for (int i = Count(activeChallenges) - 1; i >= 0; --i) {

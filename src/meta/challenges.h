@@ -157,9 +157,6 @@ struct ChallengesLog {
   bool PeriodIsOver(int duration) const;
   // Starts the daily or the three-day period at today's midnight.
   void StartPeriod(int duration);
-  // Once the clock has been set back, a period or a challenge that seems to begin later than now is taken to begin
-  // now, keeping its length: nothing then lasts longer than its own length from now. True when one was moved.
-  bool BeginNoLaterThanNow();
 
   // Drops those that ran out unfinished and those with no reward.
   void CleanChallenges();

@@ -131,11 +131,6 @@ bool AlreadyHas(const GameReward& reward) {
   return std::holds_alternative<RewardUnlock>(reward) && MissionFactory::IsActive(MissionId::cold);
 }
 
-EventId EventOf(ChallengeSpecialId sId) {
-  const bool christmas = Contains(EventFactory::GetSpecialChallengesIds(EventId::christmas), sId);
-  return christmas ? EventId::christmas : EventId::lunar_new_year;
-}
-
 ChallengeType DrawFirstDailyType() {
   const bool pathDrawn = GetRandom(100) >= 100 - PATH_PERCENT;
   const int jobsOnMap = JOBS_PER_REGION * Count(GameControl::activeRegions);
@@ -200,7 +195,7 @@ void AddSpecialChallenge(ChallengeSpecialId sId) {
   if (!challenge || AlreadyHas(*challenge->reward)) return;
   challenge->sId = sId;
   challenge->started = true;
-  challenge->end = EventFactory::GetEndTime(EventOf(sId));
+  challenge->end = EventFactory::GetEndTime(EventFactory::EventOf(sId));
   challengesLog->activeChallenges.push_back(challenge);
   GameControl::SaveChallenges();
 }

@@ -106,6 +106,8 @@ void CloudCopy::Take() const {
   Replace(GameControl::jobsLog, std::move(records.jobsLog), GameControl::LoadJobsLog);
   GameControl::TakeUpTeam();
   DropWelcome();
+  // A copy made on a device whose clock runs ahead, or before this clock went back.
+  GameControl::KeepRecordsWithinNow();
 
   GameControl::SavePlayer();
   GameControl::SaveDen();

@@ -14,12 +14,17 @@ namespace fern::EventFactory {
 Instant GetStartTime(EventId eventId);
 Instant GetEndTime(EventId eventId);
 
+// The most days that its window ever spans: 0 for an event that has none.
+Days LongestRun(EventId eventId);
+
 bool IsActive(EventId eventId);
 EventId GetActive();
 
 // Both are empty for an event that has none.
 std::vector<ItemId> GetEventItemsList(EventId eventId);
 std::vector<ChallengeSpecialId> GetSpecialChallengesIds(EventId eventId);
+// The event whose challenge that is; none for a challenge of no event.
+EventId EventOf(ChallengeSpecialId sId);
 
 void AddActiveEventChallenges();
 

@@ -7,6 +7,7 @@
 #include "battle/team.h"
 #include "catalogue/levels/job_factory.h"
 #include "core/lists.h"
+#include "core/log.h"
 #include "meta/challenges.h"
 #include "meta/den.h"
 #include "meta/inventory.h"
@@ -54,6 +55,8 @@ namespace {
 
 Surroundings outside;
 OnlineServices offline;
+// The latest reading of the clock since the start, by which a clock set back is noticed.
+Instant lastSeen = FIRST_INSTANT;
 
 void ForgetRun() {
   game.reset();
@@ -93,6 +96,7 @@ std::string InUnitsOf(int unit, int figure) {
 void Start(const Surroundings& surroundings) {
   ForgetRun();
   outside = surroundings;
+  lastSeen = FIRST_INSTANT;
   rand = Random(surroundings.seed);
   decoration = &rand;
   shop = std::make_unique<Shop>();
@@ -110,7 +114,17 @@ void LoadGame() {
   if (NeedsWelcome()) activeInteractionId = InteractionId::Welcome_PrePack;
 }
 
-Instant Now() { return outside.clock->Now(); }
+// Every reading of the clock passes here, those of the views included, so a clock set back is caught before anything
+// can count from it. Telling it costs one comparison.
+Instant Now() {
+  const Instant now = outside.clock->Now();
+  const bool setBack = now < lastSeen;
+  if (setBack) Log("The clock went back from " + ToIso8601(lastSeen) + " to " + ToIso8601(now));
+  // Before the records are brought back, whose saves read the clock again.
+  lastSeen = now;
+  if (setBack) KeepRecordsWithinNow();
+  return now;
+}
 LocalTime LocalNow() { return Zone().ToLocal(Now()); }
 const TimeZone& Zone() { return *outside.zone; }
 FileStore& Files() { return *outside.files; }

@@ -77,6 +77,8 @@ extern Random rand;
 extern Random* decoration;
 inline int GetRandom(int n) { return rand.Next(n); }
 
+// Whenever the clock reads earlier than the last instant that it gave, the records are first brought back to the new
+// reading (KeepRecordsWithinNow), so that nothing read at it can outlast its own length.
 Instant Now();
 LocalTime LocalNow();
 const TimeZone& Zone();
@@ -111,6 +113,10 @@ void LoadPlayer();
 void LoadJobsLog();
 void LoadChallenges();
 void LoadLocalData();
+
+// After the clock has been set back: brings every instant of the live records that lies after now back to it, as
+// clock_set_back.h tells, and saves the records that changed. The loads and Now() call it.
+void KeepRecordsWithinNow();
 
 // Each replaces its file whole. A write that fails keeps the old file, and goes with the next save.
 void SaveSettings();

@@ -51,8 +51,6 @@ void Player::AddButterflyCoins(int c) {
 
 int Player::CheckEnergy() {
   const Instant now = GameControl::Now();
-  // After the clock is set back the point is still due within one step, not once the clock has caught up.
-  nextEnergyTime = std::min(nextEnergyTime, now + ENERGY_STEP);
   if (now < nextEnergyTime) return energy;
   const int64_t due = (now - nextEnergyTime) / ENERGY_STEP + 1;
   energy = static_cast<int>(std::min<int64_t>(energy + due, maxEnergy));

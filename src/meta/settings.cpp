@@ -9,15 +9,11 @@ namespace {
 
 constexpr Minutes VIDEO_WAIT{Settings::VIDEOS_WAIT_MINUTES};
 
-// A video taken "later than now" was taken before the clock was set back: the waits count from now at most.
-Instant LastVideoSeen(Instant lastVideoTime) { return std::min(lastVideoTime, GameControl::Now()); }
-
 }  // namespace
 
 Settings::Settings() : langIdx(GameControl::DeviceLanguage()) { GameControl::activeMissionId = MissionId::forest; }
 
 int Settings::GetAvailableVideos() {
-  lastVideoTime = LastVideoSeen(lastVideoTime);
   const int64_t waits = (GameControl::Now() - lastVideoTime) / VIDEO_WAIT;
   if (waits >= 1 && availableVideos < MAX_AVAILABLE_VIDEOS) {
     availableVideos = static_cast<int>(std::min<int64_t>(waits, MAX_AVAILABLE_VIDEOS));
@@ -31,7 +27,7 @@ void Settings::UpdateVideoVars() {
 }
 
 Duration Settings::TimeToNextVideo() const {
-  return std::max(LastVideoSeen(lastVideoTime) + VIDEO_WAIT - GameControl::Now(), Duration::zero());
+  return std::max(lastVideoTime + VIDEO_WAIT - GameControl::Now(), Duration::zero());
 }
 
 }  // namespace fern

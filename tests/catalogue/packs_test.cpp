@@ -75,7 +75,9 @@ TEST_F(Packs, AVideoPackHasPoorerOddsAndMayAddTheSeasonsCreature) {
   clock.Set(Utc({2025, 12, 25}));
   EXPECT_EQ(Open(PackId::p_video, {NO_GEM, 0, 0, 18}), plain);
   EXPECT_EQ(Open(PackId::p_video, {NO_GEM, 0, 0, 37}).back().cardId, n_reindeer_christmas_1);
+  // Opened anew on the earlier date, which brings back what the christmas packs left after it.
   clock.Set(Utc({2025, 2, 1}));
+  Restart();
   EXPECT_EQ(Open(PackId::p_video, {NO_GEM, 0, 0, 18}).back().cardId, n_panda_1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/creature.h"
 #include "meta/meta_game.h"
 #include "meta/rank_up.h"
 
@@ -49,6 +50,20 @@ TEST_F(Cloud, ACopyRestoresEverythingOnANewDevice) {
   EXPECT_EQ(redraws, 1);
   Restart();
   EXPECT_EQ(DescribeProgress(), progress);
+}
+
+TEST_F(Cloud, ACopyFromADeviceWhoseClockRunsAheadWaitsNoLongerHere) {
+  const Instant there = clock.Now();
+  clock.Set(there - Days{1});
+  StartOnANewDevice();
+  CloudCopy::FromBytes(bytes).value().Take();
+  const Instant here = clock.Now();
+  EXPECT_EQ(den->FindCreature(VETERAN_RESTING_CARD)->endKO - here, CreatureCI::KO_REST);
+  EXPECT_LE(player->nextEnergyTime - here, Minutes{Player::NEXT_ENERGY_MINUTES});
+  EXPECT_LE(player->lastDailyRewardGivenTime, here);
+  clock.Advance(Hours{1});
+  Restart();
+  EXPECT_EQ(den->FindCreature(VETERAN_RESTING_CARD)->endKO - here, CreatureCI::KO_REST) << "and it was saved so";
 }
 
 TEST_F(Cloud, ComparingTouchesNothingLive) {

@@ -104,10 +104,14 @@ TEST_F(Settling, AClockSetBackStallsNeitherTheDaysChallengesNorTheFirstWinOfTheD
   InventoryManager::Add(ItemId::olive, 1, -1);
   ChallengesFactory::Initialize();
   EXPECT_TRUE(winPaysTheDailyReward());
-  for (const Duration back : {Duration{Days{1}}, Duration{Days{5 * 365}}}) {
-    SCOPED_TRACE(Whole<Days>(back));
+  // Set back while the game is closed, and while it runs.
+  for (const auto& [back, restarted] : {std::pair{Duration{Days{1}}, true},
+                                        {Duration{Days{5 * 365}}, true},
+                                        {Duration{Days{1}}, false},
+                                        {Duration{Days{5 * 365}}, false}}) {
+    SCOPED_TRACE(testing::Message() << Whole<Days>(back) << (restarted ? " days back, restarted" : " days back"));
     clock.Set(clock.Now() - back);
-    Restart();
+    if (restarted) Restart();
     ChallengesFactory::Initialize();
     EXPECT_FALSE(renewedToday());
     EXPECT_FALSE(winPaysTheDailyReward()) << "paid just now, whatever the clock says";
@@ -119,7 +123,7 @@ TEST_F(Settling, AClockSetBackStallsNeitherTheDaysChallengesNorTheFirstWinOfTheD
     ChallengesFactory::Initialize();
     EXPECT_FALSE(renewedToday());
     clock.Advance(Seconds{1});
-    Restart();
+    if (restarted) Restart();
     ChallengesFactory::Initialize();
     EXPECT_TRUE(renewedToday());
     EXPECT_TRUE(winPaysTheDailyReward());

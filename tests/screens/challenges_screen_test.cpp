@@ -106,6 +106,27 @@ TEST_F(ChallengesScreen, TheButtonBeginsAChallengeThatHasNotStartedAndPaysNothin
   EXPECT_TRUE(game.Find("go_no_challenges")) << "the clean-up has left nothing to list";
 }
 
+TEST_F(ChallengesScreen, AClockSetBackWhileTheyAreShownLeavesNoneLongerThanItsOwnLength) {
+  Driver& game = LaunchWithoutChallenges();
+  // A visit to christmas far ahead, and back.
+  const Instant today = GameControl::Now();
+  game.JumpClock(Utc({2100, 12, 24, 12}) - today);
+  ChallengesFactory::AddSpecialChallenge(ChallengeSpecialId::christmas_reindeer_get);
+  game.JumpClock(today - GameControl::Now());
+  OfferMatches(50);
+  OfferMatches(200).Start(Challenge::DURATION_3_DAYS);
+  game.Tap("btn_challenges");
+  game.Wait(1);
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"16d 23:59", "11:59", "2d 11:59"}));
+
+  game.JumpClock(-Days{1});
+  game.Wait(2);
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"16d 23:59", "23:59", "2d 23:59"}));
+  game.JumpClock(Days{1});
+  game.Wait(2);
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"15d 23:59", "Ended", "1d 23:59"}));
+}
+
 TEST_F(ChallengesScreen, EachKindIsDescribed) {
   LaunchWithoutChallenges();
   const auto textsOf = [](const Challenge& c) {

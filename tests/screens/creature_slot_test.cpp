@@ -60,6 +60,18 @@ TEST_F(CreatureSlot, ARestCountsHoursMinutesAndSecondsAndEndsByItself) {
   EXPECT_EQ(Text("txt_time"), "");
 }
 
+TEST_F(CreatureSlot, AClockSetBackNeverLengthensARestBeyondAKnockOut) {
+  fox->endKO = GameControl::Now() + CreatureCI::KO_REST;
+  slot->Init(fox, Slot::BASIC_DATA);
+  game.JumpClock(-Days{1});
+  game.Wait(1.5);
+  EXPECT_THAT(Text("txt_time"), testing::AnyOf("4:00:00", testing::StartsWith("3:59:5")));
+  EXPECT_LE(fox->endKO - GameControl::Now(), CreatureCI::KO_REST);
+  game.JumpClock(CreatureCI::KO_REST);
+  game.Wait(1);
+  EXPECT_EQ(Text("txt_time"), "");
+}
+
 TEST_F(CreatureSlot, NothingOfTheLastCreatureStaysBehind) {
   const CreaturePtr hero = den->FindCreature(Den::HERO);
   hero->endKO = GameControl::Now() + Hours{1};

@@ -58,7 +58,8 @@ void TrainCreatures() {
     CreatureCI& creature = *den->creatures[i];
     const int level = 1 + 24 * (count - i) / count;
     Train(creature, level, level / 10);
-    creature.born = Now() - TIME_PLAYED * (count - i) / count;
+    // As the game makes one: its rest, never begun, ended when it was born.
+    creature.born = creature.endKO = Now() - TIME_PLAYED * (count - i) / count;
   }
   Train(*den->FindCreature(VETERAN_FIVE_STAR_CARD), 52, CreatureCI::MAX_STARS);
   den->FindCreature(VETERAN_RESTING_CARD)->endKO = Now() + Minutes{135};

@@ -38,8 +38,7 @@ CreaturePtr ReadCreature(const DenSaveData& dsd, size_t j) {
   creature->category = dsd.g[j];
   creature->xp = dsd.x[j];
   creature->born = dsd.b[j];
-  // A clock set back since the knock-out must not lengthen the rest.
-  creature->endKO = std::min(dsd.k[j], GameControl::Now() + CreatureCI::KO_REST);
+  creature->endKO = dsd.k[j];
   creature->permanentMPBoost = dsd.m[j];
   creature->permanentForceBoost = dsd.a[j];
   creature->permanentSpeedBoost = dsd.s[j];

@@ -81,8 +81,7 @@ Player::Player(const PlayerSaveData& psd) {
   lastLoginTime = psd.a;
   nextEnergyTime = psd.n;
   lastCloudSaveTime = psd.o;
-  // Paid before the clock went back: today counts as paid, and the next day pays again.
-  lastDailyRewardGivenTime = std::min(psd.d, GameControl::Now());
+  lastDailyRewardGivenTime = psd.d;
   day = 0;
   nVideosEnergy = psd.w;
   nextEnergyVideoTime = psd.z;

@@ -341,8 +341,9 @@ void LoadJobsLog() { jobsLog = LoadOrNew(JOBS_LOG_FILE, ReadRecord<JobsLog, Jobs
 
 void LoadChallenges() {
   challengesLog = LoadOrNew(CHALLENGES_FILE, FromChallengesText);
-  // Saved before the clock went back. Kept at once, or each start would put the ends a whole period off anew.
-  if (challengesLog->BeginNoLaterThanNow()) SaveChallenges();
+  // The last record read, at the start and after a cloud copy: what was saved before the clock went back is brought
+  // back to now, and kept at once.
+  KeepRecordsWithinNow();
 }
 
 void LoadLocalData() {

@@ -31,8 +31,7 @@ Settings::Settings(const SettingsSaveData& ssd) {
   welcomePack = ssd.w == 1;
   gamesServiceActivated = ssd.g == 1;
   availableVideos = ssd.a;
-  // A time ahead of the clock was saved before the clock went back; the wait for the videos counts from now at most.
-  lastVideoTime = std::min(ssd.i, GameControl::Now());
+  lastVideoTime = ssd.i;
   interaction_BuyFirstPack = ssd.i2 == 1;
   GameControl::activeMissionId = mission;
 }

@@ -67,7 +67,7 @@ void CreatureDataRenderer::Init(CreaturePtr cci) {
   scrBack = mcm->scrBack;
   if (!GameControl::game) RecomputeValues();
   pnl_back->color = CardFactory::GetColor(SetFactory::GetRarity(ci->cardId));
-  portrait->Show(*ci);
+  portrait->Show(ci);
   DrawBottomPanel();
 }
 

@@ -24,12 +24,12 @@ std::string OwnName(CardId cardId) {
 
 }  // namespace
 
-void CreaturePortrait::Show(const CreatureCI& ci) {
-  ShowArt(ci);
-  ShowClothes(ci.cardId);
-  ShowEmblems(ci);
-  ShowGrowth(ci);
-  Restart(countdown_, CountDownRest(btn_heal, txt_ko, ci.endKO));
+void CreaturePortrait::Show(const CreaturePtr& ci) {
+  ShowArt(*ci);
+  ShowClothes(ci->cardId);
+  ShowEmblems(*ci);
+  ShowGrowth(*ci);
+  Restart(countdown_, CountDownRest(btn_heal, txt_ko, ci));
 }
 
 void CreaturePortrait::ShowArt(const CreatureCI& ci) {

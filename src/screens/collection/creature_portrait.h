@@ -10,7 +10,7 @@ namespace fern {
 // The upper half of the detail screen: the creature in its habitat, with its name, emblems, level and copies.
 class CreaturePortrait : public Component {
  public:
-  void Show(const CreatureCI& ci);
+  void Show(const CreaturePtr& ci);
 
  private:
   void ShowArt(const CreatureCI& ci);

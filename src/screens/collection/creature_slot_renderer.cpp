@@ -45,7 +45,7 @@ void CreatureSlot_Renderer::Init(CreaturePtr cci, float maxRelativeSize, int mod
   if (mode == ALL_DATA || mode == NEW_CARD) ShowCopies();
   if (mode == TEAM_EDIT) ShowAbilities();
   if (mode == NEW_CARD) ShowDealt();
-  Restart(countdown_, CountDownRest(go_state, txt_time, ci->endKO), WhenHidden::Pause);
+  Restart(countdown_, CountDownRest(go_state, txt_time, ci), WhenHidden::Pause);
 }
 
 void CreatureSlot_Renderer::Clean() {

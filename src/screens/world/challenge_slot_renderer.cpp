@@ -117,7 +117,9 @@ void ChallengeSlotRenderer::DrawState() {
 }
 
 Sequence ChallengeSlotRenderer::ShowTimeLeft() {
-  co_await CountDown(txt_duration, challenge->end, TimeLeftInMinutes);
+  // The end as the challenge holds it at each second: a clock set back moves it.
+  const std::function<Instant()> end = std::bind(&Challenge::end, challenge);
+  co_await CountDown(txt_duration, end, TimeLeftInMinutes);
   txt_duration->SetText(GetStringFUC("CHAL_ENDED"));
 }
 

@@ -26,29 +26,28 @@ std::string RestLeft(Duration left) {
   return left < Hours{1} ? minutes : fmt::format("{}:{:0>5}", Whole<Hours>(left), minutes);
 }
 
-namespace {
-
-// Brings an end that the clock's going back has left too far off into reach, for good.
-Duration Left(Instant& end, Duration longest) {
-  const Instant now = GameControl::Now();
-  if (end - now > longest) end = now + longest;
-  return end - now;
+Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format) {
+  return CountDown(
+      std::move(label), [end] { return end; }, format);
 }
 
-}  // namespace
-
-Sequence CountDown(Ref<Label> label, Instant end, TimeLeftFormat format) {
+Sequence CountDown(Ref<Label> label, std::function<Instant()> end, TimeLeftFormat format) {
   while (label) {
-    const Duration left = end - GameControl::Now();
+    // The clock is read first: a clock set back brings the records back as it is read.
+    const Instant now = GameControl::Now();
+    const Duration left = end() - now;
     label->SetText(format(left));
     if (left <= Duration::zero()) break;
     co_await Wait(1);
   }
 }
 
-Sequence CountDownRest(Ref<Node> badge, Ref<Label> label, Instant end) {
-  while (Left(end, CreatureCI::KO_REST) > Duration::zero()) {
-    label->SetText(RestLeft(end - GameControl::Now()));
+Sequence CountDownRest(Ref<Node> badge, Ref<Label> label, std::shared_ptr<const CreatureCI> creature) {
+  for (;;) {
+    const Instant now = GameControl::Now();
+    const Duration left = creature->endKO - now;
+    if (left <= Duration::zero()) break;
+    label->SetText(RestLeft(left));
     badge->Show();
     co_await Wait(1);
   }
