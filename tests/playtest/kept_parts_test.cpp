@@ -13,7 +13,9 @@ namespace {
 // A still scene keeps the parts that it drew. Over the tour and a monkey's run, every few ticks the frame of kept
 // parts must equal one drawn afresh, whatever the screens did in between.
 
+// Under the sanitizers a shorter run stands for the rest.
 constexpr std::int64_t MONKEY_TICKS = FERN_SANITIZE ? 600 : 5000;
+constexpr std::size_t TOUR_STOPS_APART = FERN_SANITIZE ? 4 : 1;
 // Kept frames follow kept frames in between.
 constexpr std::int64_t CHECKED_EVERY = 3;
 
@@ -42,9 +44,9 @@ class KeptParts : public testing::Test {
 };
 
 TEST_F(KeptParts, EqualFramesDrawnAfreshOverTheTour) {
-  if (FERN_SANITIZE) GTEST_SKIP() << "the optimised build plays it";
   const Tour tour = Tour::Whole();
-  for (const Tour::Stop& stop : tour.stops()) {
+  for (std::size_t i = 0; i < tour.stops().size(); i += TOUR_STOPS_APART) {
+    const Tour::Stop& stop = tour.stops()[i];
     Driver game({.veteran = stop.veteran});
     game.afterTick = [&] { Check(game); };
     if (stop.veteran) game.PassTitle();
@@ -52,7 +54,7 @@ TEST_F(KeptParts, EqualFramesDrawnAfreshOverTheTour) {
     game.Wait(0.5);
     game.afterTick = nullptr;
   }
-  EXPECT_GT(checked, 1000);
+  EXPECT_GT(checked, 1000 / TOUR_STOPS_APART);
   EXPECT_EQ(differing, 0) << "of " << checked;
 }
 
