@@ -24,10 +24,6 @@ void Button::Dress(Placement& placement) const {
   }
 }
 
-void Button::Draw(DrawList& list, const Placement& placement) {
-  DrawPicture(list, placement, !interactable && disabledPicture ? disabledPicture : picture);
-}
-
 void Toggle::SetOn(bool on) {
   on_ = on;
   if (Node* check = Find("check")) check->SetShown(on);

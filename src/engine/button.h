@@ -29,7 +29,7 @@ class Button : public Sprite {
 
  protected:
   void Dress(Placement& placement) const override;
-  void Draw(DrawList& list, const Placement& placement) override;
+  const Picture* ShownPicture() const override { return !interactable && disabledPicture ? disabledPicture : picture; }
 
  private:
   friend class Input;

@@ -48,6 +48,9 @@ class DrawList {
   const std::vector<Quad>& quads() const { return quads_; }
 
  private:
+  // The stage keeps the parts of a still scene from one frame to the next.
+  friend class Stage;
+
   std::vector<Quad> quads_;
   Affine toPixels_;
   int width_ = 0;

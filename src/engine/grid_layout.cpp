@@ -3,8 +3,12 @@
 namespace fern {
 
 void GridLayout::Arrange() {
-  std::vector<Node*> cells = Children();
-  std::erase_if(cells, [](const Node* cell) { return !cell->IsShownItself(); });
+  // It runs every tick: the list of cells is kept, not made anew.
+  cells_.clear();
+  for (int i = 0; i < ChildCount(); ++i) {
+    if (Child(i)->IsShownItself()) cells_.push_back(Child(i));
+  }
+  const std::vector<Node*>& cells = cells_;
   const int count = static_cast<int>(cells.size());
   const int across = columns > 0 ? columns : std::max(count, 1);
   size = step * Vec2{across, (count + across - 1) / across};

@@ -17,6 +17,9 @@ class GridLayout : public Node {
 
  protected:
   void Settle() override { Arrange(); }
+
+ private:
+  std::vector<Node*> cells_;
 };
 
 }  // namespace fern

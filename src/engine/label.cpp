@@ -108,8 +108,10 @@ bool Label::WithinButton() const {
   return left >= allowed.min.x && right <= allowed.max.x;
 }
 
+TextInk Label::Ink() const { return {{color.r, color.g, color.b, 255}, outlineColor, outline, shadow}; }
+
 void Label::UpdateImage(float pixelsPerUnit, bool moving) {
-  const TextInk ink{{color.r, color.g, color.b, 255}, outlineColor, outline, shadow};
+  const TextInk ink = Ink();
   heldFrames_ = Near(pixelsPerUnit, lastPixelsPerUnit_) ? std::min(heldFrames_ + 1, FRAMES_TO_SHARPEN) : 0;
   lastPixelsPerUnit_ = pixelsPerUnit;
   const bool resizing = moving && heldFrames_ < FRAMES_TO_SHARPEN;
@@ -133,6 +135,20 @@ void Label::Draw(DrawList& list, const Placement& placement) {
   Placement snapped = placement;
   snapped.world.origin += list.Snapped(corner) - corner;
   list.Add(snapped, imageBox, {255, 255, 255, color.a}, image_.get());
+}
+
+// A label still being sharpened is drawn every frame until it is; a new layout drops the image.
+bool Label::LooksAsDrawn() {
+  if (!image_ || heldFrames_ < FRAMES_TO_SHARPEN) return false;
+  LayOut();
+  return image_ && image_->id == drawnImage_ && Ink() == drawnInk_ && color.a == drawnAlpha_ && pivot == drawnPivot_;
+}
+
+void Label::NoteDrawn() {
+  drawnImage_ = image_ ? image_->id : 0;
+  drawnInk_ = Ink();
+  drawnAlpha_ = color.a;
+  drawnPivot_ = pivot;
 }
 
 }  // namespace fern

@@ -4,12 +4,12 @@
 
 #include "core/color.h"
 #include "engine/node.h"
+#include "engine/text_image.h"
 #include "engine/text_layout.h"
 
 namespace fern {
 
 class Font;
-class TextImage;
 
 enum class LetterCase { AsWritten, FirstUpper, Upper };
 
@@ -42,6 +42,8 @@ class Label : public Node {
  protected:
   void Settle() override;
   void Draw(DrawList& list, const Placement& placement) override;
+  bool LooksAsDrawn() override;
+  void NoteDrawn() override;
 
  private:
   void Write(std::string_view text);
@@ -50,6 +52,7 @@ class Label : public Node {
   Rect TextBlock() const;
   bool WithinButton() const;
   void UpdateImage(float pixelsPerUnit, bool moving);
+  TextInk Ink() const;
 
   std::string text_;
   std::string key_;
@@ -62,6 +65,11 @@ class Label : public Node {
   std::unique_ptr<TextImage> image_;
   float lastPixelsPerUnit_ = 0;
   int heldFrames_ = 0;  // Frames drawn at the last size.
+  // What the last Draw read besides the layout.
+  std::uint64_t drawnImage_ = 0;
+  TextInk drawnInk_;
+  std::uint8_t drawnAlpha_ = 0;
+  Vec2 drawnPivot_;
 };
 
 }  // namespace fern

@@ -70,6 +70,7 @@ void Node::UpdateOnShow(std::vector<Component*>& changed) {
   const bool onShow = shown_ && !IsDestroyed() && parent_ && parent_->onShow_;
   if (onShow == onShow_) return;
   onShow_ = onShow;
+  Reshaped();
   for (const auto& child : children_) child->UpdateOnShow(changed);
   for (const auto& component : components_) changed.push_back(component.get());
 }
@@ -90,6 +91,7 @@ std::string Node::Path() const {
 Node* Node::Adopt(std::unique_ptr<Node> child) {
   Node* adopted = children_.emplace_back(std::move(child)).get();
   adopted->parent_ = this;
+  Reshaped();
   if (IsDestroyed()) {
     adopted->Destroy();
   } else {
@@ -103,6 +105,7 @@ std::unique_ptr<Node> Node::Detach() {
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
   std::unique_ptr<Node> self = std::move(*place);
   siblings.erase(place);
+  Reshaped();
   return self;
 }
 
@@ -153,6 +156,7 @@ Component* Node::Attach(ComponentMaker make) {
   Component::nextHost_ = this;
   std::unique_ptr<Component> made = make();
   Component* component = components_.emplace_back(std::move(made)).get();
+  Reshaped();
   if (IsDestroyed()) component->Doom();
   component->FollowNode();
   return component;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ struct Placement {
   float brightness = 1;
 
   Placement Of(const Node& child) const;
+  friend bool operator==(const Placement&, const Placement&) = default;
   // Whether the world point lies on the visible part of a local rectangle.
   bool Holds(const Rect& local, Vec2 point) const {
     return clip.Contains(point) && world.Determinant() != 0 && local.Contains(world.Inverse()(point));
@@ -177,6 +179,10 @@ class Node : public Tracked {
   // Changes how the node and its children look, but not where they are hit.
   virtual void Dress(Placement&) const {}
   virtual void Draw(DrawList&, const Placement&) {}
+  // Whether Draw at the same placement would add just what it added last time, so that the stage may keep that. A
+  // kind of node that draws compares here all that its Draw reads, and keeps it in NoteDrawn, which follows each Draw.
+  virtual bool LooksAsDrawn() { return false; }
+  virtual void NoteDrawn() {}
 
  private:
   friend class LayoutBuilder;
@@ -199,7 +205,10 @@ class Node : public Tracked {
   [[noreturn]] void FailToBe(const std::type_info& type) const;
   [[noreturn]] void FailToFind(std::string_view path) const;
   std::string Describe() const;
+  // The stage keeps its list of shown nodes and their components until this changes.
+  static void Reshaped() { ++shape_; }
 
+  static inline std::uint64_t shape_ = 1;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -208,6 +217,11 @@ class Node : public Tracked {
   std::string_view layoutFile_;
   bool shown_ = true;
   bool onShow_ = false;
+  // What the node added to the stage's frame `drawnIn_`, the quads from `firstQuad_` on, and where.
+  std::uint64_t drawnIn_ = 0;
+  std::uint32_t firstQuad_ = 0;
+  std::uint32_t quadCount_ = 0;
+  Placement drawnAt_;
 };
 
 }  // namespace fern

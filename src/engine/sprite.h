@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/color.h"
 #include "engine/node.h"
 #include "engine/picture.h"
@@ -14,6 +16,7 @@ struct Slices {
   float bottom = 0;
 
   bool Any() const { return left + top + right + bottom > 0; }
+  friend bool operator==(const Slices&, const Slices&) = default;
 };
 
 // A picture in a box. Without a `size` the box is the picture's own; given one side only, the other follows.
@@ -32,8 +35,28 @@ class Sprite : public Node {
 
  protected:
   Vec2 BoxSize() const override;
-  void Draw(DrawList& list, const Placement& placement) override { DrawPicture(list, placement, picture); }
+  // The picture drawn: `picture`, unless a kind of sprite says otherwise.
+  virtual const Picture* ShownPicture() const { return picture; }
+  void Draw(DrawList& list, const Placement& placement) override { DrawPicture(list, placement, ShownPicture()); }
   void DrawPicture(DrawList& list, Placement placement, const Picture* shown) const;
+  bool LooksAsDrawn() override { return drawnAs_ == Look(); }
+  void NoteDrawn() override { drawnAs_ = Look(); }
+
+ private:
+  struct Looks {
+    const Picture* shown = nullptr;
+    Color color;
+    Slices slices;
+    Fit fit = Fit::Stretch;
+    bool flipX = false;
+    bool flipY = false;
+    Vec2 size;
+    Vec2 pivot;
+    friend bool operator==(const Looks&, const Looks&) = default;
+  };
+  Looks Look() const { return {ShownPicture(), color, slices, fit, flipX, flipY, size, pivot}; }
+
+  std::optional<Looks> drawnAs_;
 };
 
 // A plain rectangle, with round corners if it is given a radius.
@@ -44,6 +67,20 @@ class Plate : public Node {
 
  protected:
   void Draw(DrawList& list, const Placement& placement) override;
+  bool LooksAsDrawn() override { return drawnAs_ == Look(); }
+  void NoteDrawn() override { drawnAs_ = Look(); }
+
+ private:
+  struct Looks {
+    Color color;
+    float radius = 0;
+    Vec2 size;
+    Vec2 pivot;
+    friend bool operator==(const Looks&, const Looks&) = default;
+  };
+  Looks Look() const { return {color, radius, size, pivot}; }
+
+  std::optional<Looks> drawnAs_;
 };
 
 }  // namespace fern

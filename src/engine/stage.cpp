@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/draw_list.h"
 #include "engine/font.h"
 #include "engine/input.h"
 #include "engine/layout_library.h"
@@ -70,22 +69,43 @@ void Stage::Tick() {
   ++tick_;
   input_->Tick(*root_, tick_);
 
-  // Plain pointers will do: nothing is freed before the end of the tick.
-  std::vector<Component*> components;
-  CollectComponents(*root_, components);
-  for (Component* component : components) component->Step();
+  // Plain pointers will do: nothing is freed before the end of the tick. A copy, since a step may change the tree:
+  // what is shown or attached during the tick has its first step in the next one.
+  Survey();
+  stepping_.assign(components_.begin(), components_.end());
+  for (Component* component : stepping_) component->Step();
 
   scheduler_->Tick(tick_);
-  Settle(*root_);
+  Settle();
 
   scheduler_->Sweep();
   std::exchange(graveyard_, {}).clear();
 }
 
-void Stage::CollectComponents(Node& node, std::vector<Component*>& components) {
-  for (const auto& component : node.components_) components.push_back(component.get());
-  for (const auto& child : node.children_) {
-    if (child->onShow_) CollectComponents(*child, components);
+void Stage::Survey() {
+  if (surveyed_ == Node::shape_) return;
+  surveyed_ = Node::shape_;
+  shown_.clear();
+  components_.clear();
+  // Depth first, each node before its children, as the tree is drawn.
+  const auto visit = [this](const auto& self, Node& node, std::size_t parent) -> void {
+    const std::size_t index = shown_.size();
+    shown_.push_back({&node, parent});
+    for (const auto& component : node.components_) components_.push_back(component.get());
+    for (const auto& child : node.children_) {
+      if (child->onShow_) self(self, *child, index);
+    }
+  };
+  visit(visit, *root_, 0);
+}
+
+void Stage::Settle() {
+  Survey();
+  const std::uint64_t shape = Node::shape_;
+  for (const Shown& shown : shown_) {
+    // Settling does not change the tree; should it ever, the rest is settled as the tree now stands.
+    if (Node::shape_ != shape) return Settle(*root_);
+    shown.node->Settle();
   }
 }
 
@@ -97,22 +117,62 @@ void Stage::Settle(Node& node) {
 }
 
 void Stage::Draw(DrawList& list, int pixelWidth, int pixelHeight, bool moving) {
+  // Any frame's number is new to every node, of this stage or of one before it.
+  static std::uint64_t frames = 0;
   list.Begin(visible_, pixelWidth, pixelHeight, moving);
-  Draw(*root_, root_->Locate(), list);
+  Survey();
+  const Frame frame{visible_, pixelWidth, pixelHeight, moving};
+  const std::uint64_t lastFrame = frame == drawnFor_ ? frame_ : 0;
+  frame_ = ++frames;
+  drawnFor_ = frame;
+
+  // A node that is transparent or clipped away is left out with its children.
+  placements_.resize(shown_.size());
+  hidden_.assign(shown_.size(), false);
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    const auto& [node, parent] = shown_[i];
+    if (i > 0 && hidden_[parent]) {
+      hidden_[i] = true;
+      continue;
+    }
+    Placement placement = (i == 0 ? Placement{.clip = visible_} : placements_[parent]).Of(*node);
+    if (placement.alpha <= 0 || placement.clip.Empty()) {
+      hidden_[i] = true;
+      continue;
+    }
+    node->Dress(placement);
+    if (node->drawn) Draw(*node, placement, list, lastFrame);
+    placements_[i] = placement;
+  }
+
+  // The same parts in the same order come out of the sort as they did before.
+  if (lastFrame != 0 && list.quads_ == added_) {
+    list.quads_ = sorted_;
+    return;
+  }
+  added_ = list.quads_;
   list.Finish();
+  sorted_ = list.quads_;
 }
 
-void Stage::Draw(Node& node, Placement placement, DrawList& list) {
-  if (placement.alpha <= 0 || placement.clip.Empty()) return;
-  node.Dress(placement);
-  if (node.drawn) node.Draw(list, placement);
-  for (const auto& child : node.children_) {
-    if (child->onShow_) Draw(*child, placement.Of(*child), list);
+// A node that stands where it stood and looks as it looked adds again what it added to the last frame.
+void Stage::Draw(Node& node, const Placement& placement, DrawList& list, std::uint64_t lastFrame) {
+  const std::size_t first = list.quads_.size();
+  if (lastFrame != 0 && node.drawnIn_ == lastFrame && placement == node.drawnAt_ && node.LooksAsDrawn()) {
+    const auto kept = added_.begin() + node.firstQuad_;
+    list.quads_.insert(list.quads_.end(), kept, kept + node.quadCount_);
+  } else {
+    node.Draw(list, placement);
+    node.NoteDrawn();
+    node.drawnAt_ = placement;
   }
+  node.drawnIn_ = frame_;
+  node.firstQuad_ = static_cast<std::uint32_t>(first);
+  node.quadCount_ = static_cast<std::uint32_t>(list.quads_.size() - first);
 }
 
 Image Stage::Screenshot() {
-  Settle(*root_);
+  Settle();
   DrawList list;
   const float width = static_cast<float>(setup_.pixelHeight) * visible_.Size().x / visible_.Size().y;
   Draw(list, static_cast<int>(std::lround(width)), setup_.pixelHeight, false);

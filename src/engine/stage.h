@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/draw_list.h"
 #include "engine/node.h"
 #include "engine/pointer.h"
 
@@ -56,7 +57,13 @@ class Stage {
   void Tick();
   std::int64_t tick() const { return tick_; }
 
+  // What stood still since the last frame is not drawn again: its parts are kept.
   void Draw(DrawList& list, int pixelWidth, int pixelHeight, bool moving);
+  // Keeps nothing of the frame before: what a frame of kept parts must equal.
+  void DrawAfresh(DrawList& list, int pixelWidth, int pixelHeight, bool moving) {
+    drawnFor_ = {};
+    Draw(list, pixelWidth, pixelHeight, moving);
+  }
   Image Screenshot();
 
   Node& root() { return *root_; }
@@ -81,10 +88,26 @@ class Stage {
  private:
   friend class Node;
 
+  // A shown node, and the index of its parent in the list of them.
+  struct Shown {
+    Node* node;
+    std::size_t parent;
+  };
+  // What a frame was drawn for.
+  struct Frame {
+    Rect visible;
+    int width = 0;
+    int height = 0;
+    bool moving = false;
+    friend bool operator==(const Frame&, const Frame&) = default;
+  };
+
   void Bury(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
-  static void CollectComponents(Node& node, std::vector<Component*>& components);
+  // Brings the lists of shown nodes and of their components up to date with the tree.
+  void Survey();
+  void Settle();
   static void Settle(Node& node);
-  static void Draw(Node& node, Placement placement, DrawList& list);
+  void Draw(Node& node, const Placement& placement, DrawList& list, std::uint64_t lastFrame);
 
   StageSetup setup_;
   Rect visible_;
@@ -97,6 +120,19 @@ class Stage {
   std::unique_ptr<Node> root_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   std::unique_ptr<Scheduler> scheduler_;
+
+  // Kept between ticks: a still scene is not walked again.
+  std::uint64_t surveyed_ = 0;
+  std::vector<Shown> shown_;
+  std::vector<Component*> components_;
+  std::vector<Component*> stepping_;
+  std::vector<Placement> placements_;
+  std::vector<bool> hidden_;
+  // The last frame, as the nodes added it and in the order drawn.
+  std::uint64_t frame_ = 0;
+  Frame drawnFor_;
+  std::vector<Quad> added_;
+  std::vector<Quad> sorted_;
 };
 
 }  // namespace fern

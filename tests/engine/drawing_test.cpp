@@ -1,6 +1,9 @@
+#include "engine/button.h"
 #include "engine/draw_list.h"
 #include "engine/image_cache.h"
+#include "engine/label.h"
 #include "engine/on_stage.h"
+#include "engine/sprite.h"
 
 namespace fern {
 namespace {
@@ -112,6 +115,91 @@ TEST_F(Drawing, PartsLieOnWholePixelsSoThatACreepingOneLeavesTheFrameAsItWas) {
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].map.origin.x, before[0].map.origin.x + 1);
   EXPECT_EQ(after[0].map.xAxis, before[0].map.xAxis);
+}
+
+// What stood still keeps the parts of the last frame; a change of any kind made while the scene is at rest is drawn.
+TEST_F(Drawing, AChangeAtRestIsDrawnAsIfDrawnAfresh) {
+  Write("other.png", Image(32, 32, RED).ToPng());
+  const auto frame = [&](bool afresh = false) {
+    DrawList list;
+    afresh ? stage->DrawAfresh(list, 288, 512, true) : stage->Draw(list, 288, 512, true);
+    return list.quads();
+  };
+  const std::pair<std::string, std::function<void(Node&)>> changes[] = {
+      {"moved", [](Node& scene) { scene.Find("flag")->position.x += 40; }},
+      {"a parent moved", [](Node& scene) { scene.Find("group")->position.y -= 40; }},
+      {"scaled", [](Node& scene) { scene.Find("flag")->SetScale(2); }},
+      {"turned", [](Node& scene) { scene.Find("plate")->rotation = 30; }},
+      {"faded", [](Node& scene) { scene.Find("group")->alpha = 0.5f; }},
+      {"hidden", [](Node& scene) { scene.Find("flag")->Hide(); }},
+      {"its own picture off", [](Node& scene) { scene.Find("flag")->drawn = false; }},
+      {"resized", [](Node& scene) { scene.Find("panel")->size.x = 300; }},
+      {"pivot",
+       [](Node& scene) {
+         scene.Find("plate")->pivot = {0, 0};
+       }},
+      {"order", [](Node& scene) { scene.Find("plate")->order = -5; }},
+      {"layer", [](Node& scene) { scene.Find("flag")->SetLayer("background"); }},
+      {"clipped", [](Node& scene) { scene.Find("group")->clips = true; }},
+      {"re-parented", [](Node& scene) { scene.Find("flag")->SetParent(scene.Find("button")); }},
+      {"put behind", [](Node& scene) { scene.Find("plate")->SetSiblingIndex(0); }},
+      {"added",
+       [](Node& scene) {
+         scene.Find("group")->Add<Plate>()->size = {50, 50};
+       }},
+      {"destroyed", [](Node& scene) { scene.Find("plate")->Destroy(); }},
+      {"another picture", [](Node& scene) { scene.Find("flag")->Get<Sprite>()->SetPicture("other"); }},
+      {"tinted",
+       [](Node& scene) {
+         scene.Find("flag")->Get<Sprite>()->color = {0, 255, 0, 255};
+       }},
+      {"flipped", [](Node& scene) { scene.Find("flag")->Get<Sprite>()->flipY = true; }},
+      {"tiled", [](Node& scene) { scene.Find("panel")->Get<Sprite>()->fit = Sprite::Fit::Tile; }},
+      {"sliced",
+       [](Node& scene) {
+         scene.Find("panel")->Get<Sprite>()->slices = {8, 8, 8, 8};
+       }},
+      {"plate colour",
+       [](Node& scene) {
+         scene.Find("plate")->Get<Plate>()->color = {0, 0, 0, 255};
+       }},
+      {"rounded", [](Node& scene) { scene.Find("plate")->Get<Plate>()->radius = 20; }},
+      {"greyed", [](Node& scene) { scene.Find("button")->Get<Button>()->interactable = false; }},
+      {"new text", [](Node& scene) { scene.Find("caption")->Get<Label>()->SetText("other"); }},
+      {"text colour",
+       [](Node& scene) {
+         scene.Find("caption")->Get<Label>()->color = {255, 0, 0, 255};
+       }},
+      {"see-through text", [](Node& scene) { scene.Find("caption")->Get<Label>()->color.a = 100; }},
+      {"outlined", [](Node& scene) { scene.Find("caption")->Get<Label>()->outline = 4; }},
+      {"larger text", [](Node& scene) { scene.Find("caption")->Get<Label>()->fontSize = 80; }},
+      {"aligned",
+       [](Node& scene) {
+         scene.Find("caption")->Get<Label>()->align = {0, 0.5f};
+       }},
+      {"another language", [this](Node&) { language = 1; }},
+  };
+  for (const auto& [name, change] : changes) {
+    language = 0;
+    Node* scene = Show(R"(<node>
+        <sprite name="panel" picture="flag" w="200" h="100"/>
+        <node name="group">
+          <sprite name="flag" picture="flag" x="40"/>
+          <plate name="plate" w="60" h="30" color="#0f0"/>
+        </node>
+        <button name="button" picture="flag" y="-200"><label name="caption" w="200" key="yes"/></button>
+      </node>)");
+    // Long enough for text to be drawn sharp at rest.
+    for (int i = 0; i < 20; ++i) frame();
+    const std::vector<Quad> still = frame();
+    ASSERT_TRUE(still == frame(true)) << name;
+    change(*scene);
+    const std::vector<Quad> kept = frame();
+    EXPECT_TRUE(kept != still) << name;
+    EXPECT_TRUE(kept == frame(true)) << name;
+    scene->Destroy();
+    Tick();
+  }
 }
 
 // Of two frames, only where they differ is painted again; a change of order paints everything.

@@ -44,6 +44,56 @@ TEST_F(Lifetime, HooksRunInsideTheCallAndTicksBeginWithTheNextOne) {
   EXPECT_EQ(inner->hooks, "create show first hide show hide destroy ");
 }
 
+// Each tick steps what was on show as it began, in tree order, whatever changed since the tick before or changes during
+// this one.
+TEST_F(Lifetime, ATickStepsWhatWasOnShowAsItBegan) {
+  std::string trace;
+  Node* shelf = stage->root().Add("shelf");
+  Node* attic = stage->root().Add("attic");
+  attic->Hide();
+  const auto puppet = [&](Node* on, const std::string& name) {
+    Puppet* made = on->Add(name)->Attach<Puppet>();
+    made->onTick = [&trace, name] { trace += name; };
+    return made;
+  };
+  Puppet* a = puppet(shelf, "a");
+  Puppet* b = puppet(shelf, "b");
+  Puppet* c = puppet(attic, "c");
+  const auto tick = [&] {
+    trace.clear();
+    Tick();
+    return trace;
+  };
+  EXPECT_EQ(tick(), "ab");
+  c->node->SetParent(shelf);
+  EXPECT_EQ(tick(), "abc");
+  b->node->SetSiblingIndex(0);
+  a->node->Hide();
+  EXPECT_EQ(tick(), "bc");
+  a->node->Show();
+  Puppet* d = puppet(shelf, "d");
+  EXPECT_EQ(tick(), "bacd");
+  c->Destroy();
+  shelf->Attach<Puppet>()->onTick = [&] { trace += "s"; };
+  EXPECT_EQ(tick(), "sbad");
+
+  // During a tick: what is destroyed or hidden is not stepped, and what is added or shown waits for the next tick.
+  Puppet* e = nullptr;
+  b->onTick = [&] {
+    trace += "b";
+    d->Destroy();
+    a->node->Hide();
+    e = puppet(shelf, "e");
+    attic->Show();
+    puppet(attic, "f");
+  };
+  EXPECT_EQ(tick(), "sb");
+  b->onTick = [&] { trace += "b"; };
+  a->node->Show();
+  EXPECT_EQ(tick(), "sbaef");
+  EXPECT_EQ(e->hooks, "create show first ");
+}
+
 TEST_F(Lifetime, ADestroyedNodeIsGoneAtOnceButUsableUntilTheTickEnds) {
   Node* panel = Show(R"(<node><node name="card" w="100" h="100" collider="true"><node name="part"/></node></node>)");
   const Ref<Node> card = panel->Pick(CANVAS_CENTRE);
