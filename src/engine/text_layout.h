@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +34,19 @@ struct TextLayout {
   Vec2 size;
   float fontSize = 0;
   bool fits = true;
+  // Words that the lines part though they keep together, "20 | new", or empty. Only a line break written in the text
+  // can part them.
+  std::string badBreak;
 };
 
 // Breaks UTF-8 text into lines, at the largest font size at which it fits the box. Understands
 // <color=#RRGGBBAA>...</color>.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Font& font);
+
+// Whether a line may end between two words. It may not after a number, which counts the word after it ("20 | new
+// levels"), before a number that closes its phrase ("Level | 20", where `closes` says that its paragraph ends with
+// it), nor after a Russian preposition or conjunction of one letter ("в | лесу").
+bool MayBreakBetween(std::u32string_view before, std::u32string_view after, bool closes);
 
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseHexColor(std::string_view text);
