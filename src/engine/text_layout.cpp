@@ -28,6 +28,7 @@ constexpr float NARROWING_STEP = 0.98f;
 constexpr float NARROWEST = 0.8f;
 constexpr std::u32string_view CLOSING_MARKS = U".,;:!?)»…";
 constexpr std::u32string_view OPENING_MARKS = U"(«„\"";
+constexpr std::u32string_view SIGNS = U"+-\u2212";
 // Russian prepositions and conjunctions of one letter, which lean on the word after them.
 constexpr std::u32string_view ONE_LETTER_WORDS = U"вксуоиаяВКСУОИАЯ";
 
@@ -80,11 +81,10 @@ std::u32string WordBefore(std::span<const Character> text, std::size_t end) {
   return word;
 }
 
-std::u32string WordFrom(std::span<const Character> text, std::size_t start, bool& closes) {
+std::u32string WordFrom(std::span<const Character> text, std::size_t start) {
   std::u32string word;
   std::size_t end = start;
   for (; end < text.size() && !IsGap(text[end].code); ++end) word += text[end].code;
-  closes = end == text.size() || text[end].code == U'\n';
   return word;
 }
 
@@ -92,9 +92,7 @@ std::u32string WordFrom(std::span<const Character> text, std::size_t start, bool
 void MarkBreaks(std::vector<Character>& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i].code != U' ') continue;
-    bool closes = false;
-    const std::u32string after = WordFrom(text, i + 1, closes);
-    text[i].breaks = MayBreakBetween(WordBefore(text, i), after, closes);
+    text[i].breaks = MayBreakBetween(WordBefore(text, i), WordFrom(text, i + 1));
   }
 }
 
@@ -128,9 +126,8 @@ std::string BadBreak(std::span<const Character> text, const std::vector<Line>& l
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const auto end = static_cast<std::size_t>(lines[i - 1].data() + lines[i - 1].size() - text.data());
     const auto start = static_cast<std::size_t>(lines[i].data() - text.data());
-    bool closes = false;
-    const std::u32string before = WordBefore(text, end), after = WordFrom(text, start, closes);
-    if (before.empty() || after.empty() || MayBreakBetween(before, after, closes)) continue;
+    const std::u32string before = WordBefore(text, end), after = WordFrom(text, start);
+    if (before.empty() || after.empty() || MayBreakBetween(before, after)) continue;
     std::string shown;
     AppendUtf8(shown, before);
     shown += " | ";
@@ -305,15 +302,16 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Font& fon
   return layout;
 }
 
-bool MayBreakBetween(std::u32string_view before, std::u32string_view after, bool closes) {
+bool MayBreakBetween(std::u32string_view before, std::u32string_view after) {
   const auto holdsDigit = [](std::u32string_view word) {
     return std::any_of(word.begin(), word.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
   };
   const auto endsPhrase = [](std::u32string_view word) {
     return !word.empty() && CLOSING_MARKS.find(word.back()) != word.npos;
   };
-  if (holdsDigit(before) && !endsPhrase(before)) return false;
-  if (holdsDigit(after) && (closes || endsPhrase(after))) return false;
+  // A gain or a loss starts an item of its own: "+75 HP | +1 force".
+  const bool signed_ = !after.empty() && SIGNS.find(after.front()) != after.npos;
+  if ((holdsDigit(before) || (holdsDigit(after) && !signed_)) && !endsPhrase(before)) return false;
   while (!before.empty() && OPENING_MARKS.find(before.front()) != before.npos) before.remove_prefix(1);
   return !(before.size() == 1 && ONE_LETTER_WORDS.find(before.front()) != before.npos);
 }

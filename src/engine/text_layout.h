@@ -43,10 +43,10 @@ struct TextLayout {
 // <color=#RRGGBBAA>...</color>.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Font& font);
 
-// Whether a line may end between two words. It may not after a number, which counts the word after it ("20 | new
-// levels"), before a number that closes its phrase ("Level | 20", where `closes` says that its paragraph ends with
-// it), nor after a Russian preposition or conjunction of one letter ("в | лесу").
-bool MayBreakBetween(std::u32string_view before, std::u32string_view after, bool closes);
+// Whether a line may end between two words. It may not beside a number, which keeps to the word that it counts and
+// the one that it names ("20 | new levels", "Level | 20"), unless a mark ends the phrase first ("Reward: | 20") or a
+// sign starts another ("+75 HP | +1 force"), nor after a Russian preposition or conjunction of one letter ("в | лесу").
+bool MayBreakBetween(std::u32string_view before, std::u32string_view after);
 
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseHexColor(std::string_view text);

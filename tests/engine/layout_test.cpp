@@ -138,8 +138,8 @@ TEST(TextLayout, ShortTextsBreakIntoEvenLinesAndLongerOnesWhereTheLinesFillUp) {
   Font font(FERN_FONT_FILE);
   const auto widthOf = [&](std::string_view text) { return LayOutText(text, {.fontSize = 40}, font).size.x; };
   const std::tuple<const char*, float, std::vector<std::string>> cases[] = {
-      // A lone word on the last line is what the even break mends, but a number keeps to what it counts.
-      {"Consigue 8 animales nuevos", widthOf("Consigue 8 animales"), {"Consigue", "8animalesnuevos"}},
+      // A lone word on the last line is what the even break mends, where a number lets it.
+      {"Consigue 8 animales nuevos", widthOf("Consigue 8 animales"), {"Consigue8animales", "nuevos"}},
       {"Sobre del Bosque", std::max(widthOf("Sobre del"), widthOf("del Bosque")), {"Sobre", "delBosque"}},
       {"Get 3 animals like these", widthOf("Get 3 animals like"), {"Get3animals", "likethese"}},
       // Three lines are evened out too; each line between forced breaks on its own.
@@ -161,8 +161,7 @@ TEST(TextLayout, ShortTextsBreakIntoEvenLinesAndLongerOnesWhereTheLinesFillUp) {
   }
 }
 
-// Where a line may end: never so that a number parts from what it counts, or from the word that it closes, nor after
-// a Russian preposition or conjunction of one letter.
+// Where a line may end: never beside a number, nor after a Russian preposition or conjunction of one letter.
 TEST(TextLayout, NumbersAndSmallWordsKeepToTheirNeighbours) {
   Font latin(FERN_FONT_FILE), cyrillic(FERN_CYRILLIC_FONT_FILE);
   const auto widthOf = [](std::string_view text, Font& font) {
@@ -171,12 +170,15 @@ TEST(TextLayout, NumbersAndSmallWordsKeepToTheirNeighbours) {
   const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
       // The box of each is the first line that a break at any space would give.
       {"Пройди уровень 20", "Пройди уровень", {"Пройди", "уровень20"}},
-      {"Открой 20 новых уровней", "Открой 20 новых", {"Открой20новых", "уровней"}},
-      {"Combina 3 fichas o más", "Combina 3", {"Combina", "3fichas", "omás"}},
+      {"Открой 20 новых уровней", "Открой 20", {"Открой20новых", "уровней"}},
+      {"Combina 3 fichas o más", "Combina 3", {"Combina3fichas", "omás"}},
       {"Расчисти клетки, и он наш!", "Расчисти клетки, и", {"Расчисти", "клетки,ионнаш!"}},
       {"Поставь камень в угол", "Поставь камень в", {"Поставь", "каменьвугол"}},
-      // A number that ends its phrase lets the line end after it; one that counts nothing still keeps to its word.
+      {"Supera el nivel 20 del Bosque", "Supera el nivel", {"Superael", "nivel20del", "Bosque"}},
+      // A mark that ends a phrase lets the line end there, and a sign starts another.
       {"Reach level 20. Then rest", "Reach level", {"Reach", "level20.", "Thenrest"}},
+      {"Premio: 75 monedas", "Premio: 75", {"Premio:", "75monedas"}},
+      {"+75 HP +1 force", "+75 HP +1", {"+75HP", "+1force"}},
       // Only Russian words of one letter lean on the next.
       {"Gatos y perros", "Gatos y", {"Gatosy", "perros"}},
   };
@@ -212,7 +214,7 @@ TEST_F(Layouts, ALineBreakThatPartsANumberFromItsWordIsReported) {
   Tick();
   EXPECT_THAT(Problems::Take(),
               ElementsAre("a line parts words that keep together: note \"Level\n20\" at \"Level | 20\""));
-  label->SetText("Level\n20 is done");
+  label->SetText("Reward:\n20 coins");
   Tick();
   EXPECT_THAT(Problems::Take(), IsEmpty());
 }
