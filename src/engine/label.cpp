@@ -70,6 +70,11 @@ Vec2 Label::TextSize() {
   return layout_.size;
 }
 
+float Label::WrittenSize() {
+  LayOut();
+  return layout_.fontSize;
+}
+
 TextFormat Label::FormatFor(float largest) const {
   const float smallest = minFontSize > 0 ? minFontSize : fontSize * DEFAULT_SHRINK;
   return {size, align, largest, std::min(smallest, largest), lineSpacing, wraps};

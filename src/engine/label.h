@@ -40,6 +40,8 @@ class Label : public Node {
   const std::string& text();
   // What the text really takes up.
   Vec2 TextSize();
+  // The font size at which the text is written, once it has shrunk to fit.
+  float WrittenSize();
   // The size at which `text` would fit this label's box, written no larger than `fontSize`.
   float FittingSize(std::string_view text);
   // Writes the text no larger than `size` (0: `fontSize`), the size that its neighbours keep to.
