@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/text.h"
 #include "engine/button.h"
 #include "engine/draw_list.h"
@@ -67,10 +70,29 @@ Vec2 Label::TextSize() {
   return layout_.size;
 }
 
+float Label::WrittenSize() {
+  LayOut();
+  return layout_.fontSize;
+}
+
+TextFormat Label::FormatFor(float largest) const {
+  const float smallest = minFontSize > 0 ? minFontSize : fontSize * DEFAULT_SHRINK;
+  return {size, align, largest, std::min(smallest, largest), lineSpacing, wraps};
+}
+
+float Label::FittingSize(std::string_view text) {
+  return LayOutText(text, FormatFor(fontSize), Stage::Current().FontFor(text)).fontSize;
+}
+
+void ShareOneFontSize(std::span<Label* const> labels) {
+  float shared = std::numeric_limits<float>::infinity();
+  for (Label* label : labels) shared = std::min(shared, label->FittingSize(label->text()));
+  for (Label* label : labels) label->KeepToSize(shared);
+}
+
 void Label::LayOut() {
   const std::string& shown = text();
-  const float smallest = minFontSize > 0 ? minFontSize : fontSize * DEFAULT_SHRINK;
-  const TextFormat format{size, align, fontSize, smallest, lineSpacing, wraps};
+  const TextFormat format = FormatFor(keptSize_ > 0 ? std::min(fontSize, keptSize_) : fontSize);
   Font& font = Stage::Current().FontFor(shown);
   if (format == laidOutAs_ && &font == font_) return;
   laidOutAs_ = format;
@@ -91,6 +113,10 @@ void Label::Settle() {
   LayOut();
   if (std::exchange(fitChecked_, true)) return;
   if (!layout_.fits) Problems::Report("text does not fit", fmt::format("{} \"{}\"", Path(), text_));
+  if (!layout_.badBreak.empty()) {
+    Problems::Report("a line parts words that keep together",
+                     fmt::format("{} \"{}\" at \"{}\"", Path(), text_, layout_.badBreak));
+  }
   if (!layout_.letters.empty() && !WithinButton()) {
     Problems::Report("text is wider than its button or panel", fmt::format("{} \"{}\"", Path(), text_));
   }

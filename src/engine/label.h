@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/color.h"
@@ -13,8 +14,9 @@ class Font;
 
 enum class LetterCase { AsWritten, FirstUpper, Upper };
 
-// Text in a box. It wraps at the box's width and shrinks until it fits; one that still does not, or one wider than
-// the button or sliced panel that it stands on, is reported as a problem. A side of 0 sets no limit.
+// Text in a box. It wraps at the box's width and shrinks until it fits; one that still does not, one wider than the
+// button or sliced panel that it stands on, or one whose line breaks written in it part a number from its word, is
+// reported as a problem. A side of 0 sets no limit.
 class Label : public Node {
  public:
   Label();
@@ -38,6 +40,12 @@ class Label : public Node {
   const std::string& text();
   // What the text really takes up.
   Vec2 TextSize();
+  // The font size at which the text is written, once it has shrunk to fit.
+  float WrittenSize();
+  // The size at which `text` would fit this label's box, written no larger than `fontSize`.
+  float FittingSize(std::string_view text);
+  // Writes the text no larger than `size` (0: `fontSize`), the size that its neighbours keep to.
+  void KeepToSize(float size) { keptSize_ = size; }
 
  protected:
   void Settle() override;
@@ -47,6 +55,7 @@ class Label : public Node {
 
  private:
   void Write(std::string_view text);
+  TextFormat FormatFor(float largest) const;
   void LayOut();
   // Where the letters stand, in local coordinates.
   Rect TextBlock() const;
@@ -61,6 +70,7 @@ class Label : public Node {
   std::optional<TextFormat> laidOutAs_;
   Font* font_ = nullptr;
   TextLayout layout_;
+  float keptSize_ = 0;
   bool fitChecked_ = false;
   std::unique_ptr<TextImage> image_;
   float lastPixelsPerUnit_ = 0;
@@ -71,5 +81,9 @@ class Label : public Node {
   std::uint8_t drawnAlpha_ = 0;
   Vec2 drawnPivot_;
 };
+
+// The names of one menu or one row of tabs, or the lines of one talk, stand at one size: that of the one that has to
+// shrink most.
+void ShareOneFontSize(std::span<Label* const> labels);
 
 }  // namespace fern

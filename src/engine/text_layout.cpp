@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -21,10 +22,21 @@ constexpr std::size_t MOST_BALANCED_LINES = 3;
 constexpr char32_t NO_BREAK_SPACE = U'\u00A0';
 constexpr float SAME_WIDTH = 1e-4f;  // in shares of the font size, for sums taken in another order
 
+// Running text that would leave its last word alone narrows its measure by steps, down to this share, to give it
+// company in as many lines.
+constexpr float NARROWING_STEP = 0.98f;
+constexpr float NARROWEST = 0.8f;
+constexpr std::u32string_view CLOSING_MARKS = U".,;:!?)»…";
+constexpr std::u32string_view OPENING_MARKS = U"(«„\"";
+constexpr std::u32string_view SIGNS = U"+-\u2212";
+// Russian prepositions and conjunctions of one letter, which lean on the word after them.
+constexpr std::u32string_view ONE_LETTER_WORDS = U"вксуоиаяВКСУОИАЯ";
+
 struct Character {
   char32_t code;
   float advance;
   std::optional<Color> color;
+  bool breaks = false;  // a space at which a line may end
 };
 
 using Line = std::span<const Character>;
@@ -58,6 +70,44 @@ bool TakeColorTag(std::string_view& text, std::vector<Color>& open) {
   return true;
 }
 
+bool IsGap(char32_t code) { return code == U' ' || code == NO_BREAK_SPACE || code == U'\n'; }
+
+// The word that ends just before `end`, and the one that starts at `start`, as codes.
+std::u32string WordBefore(std::span<const Character> text, std::size_t end) {
+  std::size_t start = end;
+  while (start > 0 && !IsGap(text[start - 1].code)) --start;
+  std::u32string word;
+  for (std::size_t i = start; i < end; ++i) word += text[i].code;
+  return word;
+}
+
+std::u32string WordFrom(std::span<const Character> text, std::size_t start) {
+  std::u32string word;
+  std::size_t end = start;
+  for (; end < text.size() && !IsGap(text[end].code); ++end) word += text[end].code;
+  return word;
+}
+
+// A space may end a line unless the words on either side of it would part.
+void MarkBreaks(std::vector<Character>& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i].code != U' ') continue;
+    text[i].breaks = MayBreakBetween(WordBefore(text, i), WordFrom(text, i + 1));
+  }
+}
+
+void AppendUtf8(std::string& out, std::u32string_view text) {
+  for (const char32_t code : text) {
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+      continue;
+    }
+    const int tail = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    out += static_cast<char>((0xF00 >> tail) | (code >> (6 * tail)));
+    for (int shift = 6 * (tail - 1); shift >= 0; shift -= 6) out += static_cast<char>(0x80 | (code >> shift & 0x3F));
+  }
+}
+
 std::vector<Character> Decode(std::string_view text, Font& font) {
   std::vector<Character> characters;
   std::vector<Color> colors;
@@ -67,7 +117,24 @@ std::vector<Character> Decode(std::string_view text, Font& font) {
     characters.push_back({code, code < U' ' ? 0 : font.Advance(code)});
     if (!colors.empty()) characters.back().color = colors.back();
   }
+  MarkBreaks(characters);
   return characters;
+}
+
+// The first place where the lines part words that keep together, line breaks written in the text included.
+std::string BadBreak(std::span<const Character> text, const std::vector<Line>& lines) {
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto end = static_cast<std::size_t>(lines[i - 1].data() + lines[i - 1].size() - text.data());
+    const auto start = static_cast<std::size_t>(lines[i].data() - text.data());
+    const std::u32string before = WordBefore(text, end), after = WordFrom(text, start);
+    if (before.empty() || after.empty() || MayBreakBetween(before, after)) continue;
+    std::string shown;
+    AppendUtf8(shown, before);
+    shown += " | ";
+    AppendUtf8(shown, after);
+    return shown;
+  }
+  return "";
 }
 
 float WidthOf(Line line) {
@@ -84,7 +151,7 @@ std::vector<Line> BreakGreedily(Line paragraph, std::optional<float> limit) {
   float width = 0;
   for (std::size_t i = 0; i < paragraph.size(); ++i) {
     width += paragraph[i].advance;
-    if (paragraph[i].code == U' ') {
+    if (paragraph[i].breaks) {
       lastSpace = i;
       continue;
     }
@@ -95,6 +162,11 @@ std::vector<Line> BreakGreedily(Line paragraph, std::optional<float> limit) {
   }
   lines.push_back(paragraph.subspan(start));
   return lines;
+}
+
+// Words joined by a space that does not break are still two.
+bool IsOneWord(Line line) {
+  return std::none_of(line.begin(), line.end(), [](const Character& c) { return IsGap(c.code); });
 }
 
 // How good a way of breaking a paragraph looks.
@@ -119,7 +191,7 @@ std::vector<Line> Balance(Line paragraph, std::vector<Line> greedy, float limit)
   std::vector<std::size_t> spaces;
   for (std::size_t i = 0; i < paragraph.size(); ++i) {
     before.push_back(before.back() + paragraph[i].advance);
-    if (paragraph[i].code == U' ') spaces.push_back(i);
+    if (paragraph[i].breaks) spaces.push_back(i);
   }
   const auto widthOf = [&](std::size_t from, std::size_t to) { return before[to] - before[from]; };
   // A word wider than the limit has a line of its own in any case.
@@ -134,9 +206,7 @@ std::vector<Line> Balance(Line paragraph, std::vector<Line> greedy, float limit)
     if (breaks.size() + 1 == greedy.size()) {
       const float last = widthOf(from, paragraph.size());
       if (last <= 0 || last > bound) return;
-      // Words joined by a space that does not break are still two.
-      sofar.loneLastWord = std::none_of(paragraph.begin() + std::ptrdiff_t(from), paragraph.end(),
-                                        [](const Character& c) { return c.code == U' ' || c.code == NO_BREAK_SPACE; });
+      sofar.loneLastWord = IsOneWord(paragraph.subspan(from));
       sofar.widest = std::max(sofar.widest, last);
       sofar.squares += last * last;
       if (sofar.Beats(bestSoFar)) std::tie(bestSoFar, best) = std::tie(sofar, breaks);
@@ -165,6 +235,22 @@ std::vector<Line> Balance(Line paragraph, std::vector<Line> greedy, float limit)
   return lines;
 }
 
+// "Los golpes / quitan más." rather than "Los golpes quitan / más.": by a slightly narrower measure for the whole
+// paragraph where that keeps its count of lines, or else by sharing the words of the last two lines.
+std::vector<Line> GiveTheLastWordCompany(Line paragraph, std::vector<Line> lines, float limit) {
+  for (float narrower = limit * NARROWING_STEP; narrower >= limit * NARROWEST; narrower *= NARROWING_STEP) {
+    std::vector<Line> tried = BreakGreedily(paragraph, narrower);
+    if (tried.size() > lines.size()) break;
+    if (!IsOneWord(tried.back())) return tried;
+  }
+  const Line& lastButOne = lines[lines.size() - 2];
+  const Line tail(lastButOne.data(), paragraph.data() + paragraph.size());
+  std::vector<Line> shared = Balance(tail, {lastButOne, lines.back()}, limit);
+  lines.resize(lines.size() - 2);
+  lines.insert(lines.end(), shared.begin(), shared.end());
+  return lines;
+}
+
 std::vector<Line> BreakLines(Line text, std::optional<float> limit) {
   std::vector<Line> lines;
   for (std::size_t start = 0;;) {
@@ -175,6 +261,8 @@ std::vector<Line> BreakLines(Line text, std::optional<float> limit) {
     std::vector<Line> broken = BreakGreedily(paragraph, limit);
     if (limit && broken.size() > 1 && broken.size() <= MOST_BALANCED_LINES)
       broken = Balance(paragraph, std::move(broken), *limit);
+    else if (limit && broken.size() > 1 && IsOneWord(broken.back()))
+      broken = GiveTheLastWordCompany(paragraph, std::move(broken), *limit);
     lines.insert(lines.end(), broken.begin(), broken.end());
     if (newline == text.end()) return lines;
     start = end + 1;
@@ -199,6 +287,8 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Font& fon
     if (layout.fits || layout.fontSize <= std::max(format.minFontSize, 1.f)) break;
   }
 
+  layout.badBreak = BadBreak(characters, lines);
+
   // Capitals stand in the middle of their line.
   float baseline = (1 + font.CapHeight()) / 2 * layout.fontSize;
   for (const Line line : lines) {
@@ -210,6 +300,20 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Font& fon
     baseline += format.lineSpacing * layout.fontSize;
   }
   return layout;
+}
+
+bool MayBreakBetween(std::u32string_view before, std::u32string_view after) {
+  const auto holdsDigit = [](std::u32string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
+  };
+  const auto endsPhrase = [](std::u32string_view word) {
+    return !word.empty() && CLOSING_MARKS.find(word.back()) != word.npos;
+  };
+  // A gain or a loss starts an item of its own: "+75 HP | +1 force".
+  const bool signed_ = !after.empty() && SIGNS.find(after.front()) != after.npos;
+  if ((holdsDigit(before) || (holdsDigit(after) && !signed_)) && !endsPhrase(before)) return false;
+  while (!before.empty() && OPENING_MARKS.find(before.front()) != before.npos) before.remove_prefix(1);
+  return !(before.size() == 1 && ONE_LETTER_WORDS.find(before.front()) != before.npos);
 }
 
 std::optional<Color> ParseHexColor(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +34,19 @@ struct TextLayout {
   Vec2 size;
   float fontSize = 0;
   bool fits = true;
+  // Words that the lines part though they keep together, "20 | new", or empty. Only a line break written in the text
+  // can part them.
+  std::string badBreak;
 };
 
 // Breaks UTF-8 text into lines, at the largest font size at which it fits the box. Understands
 // <color=#RRGGBBAA>...</color>.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Font& font);
+
+// Whether a line may end between two words. It may not beside a number, which keeps to the word that it counts and
+// the one that it names ("20 | new levels", "Level | 20"), unless a mark ends the phrase first ("Reward: | 20") or a
+// sign starts another ("+75 HP | +1 force"), nor after a Russian preposition or conjunction of one letter ("в | лесу").
+bool MayBreakBetween(std::u32string_view before, std::u32string_view after);
 
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseHexColor(std::string_view text);

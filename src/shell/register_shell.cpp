@@ -6,6 +6,7 @@
 #include "shell/services/register_services.h"
 #include "shell/widgets/creature_ability_button.h"
 #include "shell/widgets/creature_renderer.h"
+#include "shell/widgets/fits_its_text.h"
 #include "shell/widgets/job_kind_button.h"
 #include "shell/widgets/pager.h"
 #include "shell/widgets/pop_in.h"
@@ -16,6 +17,7 @@ namespace fern {
 void RegisterShell() {
   FERN_REGISTER_COMPONENT(MainCanvasManager);
   FERN_REGISTER_COMPONENT(PopIn);
+  FERN_REGISTER_COMPONENT(FitsItsText);
   FERN_REGISTER_COMPONENT(ProgressBar);
   FERN_REGISTER_COMPONENT(Pager);
   FERN_REGISTER_COMPONENT(JobKindButton);

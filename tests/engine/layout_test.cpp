@@ -123,7 +123,13 @@ std::vector<std::string> LinesOf(const TextLayout& layout) {
   for (const TextLayout::Letter& letter : layout.letters) {
     if (letter.pen.y != baseline) lines.emplace_back();
     baseline = letter.pen.y;
-    lines.back() += letter.code == U'\u00A0' ? '~' : static_cast<char>(letter.code);
+    const char32_t code = letter.code == U'\u00A0' ? U'~' : letter.code;
+    if (code < 0x80) {
+      lines.back() += static_cast<char>(code);
+    } else {  // two bytes of UTF-8 hold every letter here
+      lines.back() += static_cast<char>(0xC0 | code >> 6);
+      lines.back() += static_cast<char>(0x80 | (code & 0x3F));
+    }
   }
   return lines;
 }
@@ -132,8 +138,8 @@ TEST(TextLayout, ShortTextsBreakIntoEvenLinesAndLongerOnesWhereTheLinesFillUp) {
   Font font(FERN_FONT_FILE);
   const auto widthOf = [&](std::string_view text) { return LayOutText(text, {.fontSize = 40}, font).size.x; };
   const std::tuple<const char*, float, std::vector<std::string>> cases[] = {
-      // A lone word on the last line is what the even break mends.
-      {"Consigue 8 animales nuevos", widthOf("Consigue 8 animales"), {"Consigue8", "animalesnuevos"}},
+      // A lone word on the last line is what the even break mends, where a number lets it.
+      {"Consigue 8 animales nuevos", widthOf("Consigue 8 animales"), {"Consigue8animales", "nuevos"}},
       {"Sobre del Bosque", std::max(widthOf("Sobre del"), widthOf("del Bosque")), {"Sobre", "delBosque"}},
       {"Get 3 animals like these", widthOf("Get 3 animals like"), {"Get3animals", "likethese"}},
       // Three lines are evened out too; each line between forced breaks on its own.
@@ -143,8 +149,9 @@ TEST(TextLayout, ShortTextsBreakIntoEvenLinesAndLongerOnesWhereTheLinesFillUp) {
       {"Next video in\u00A07:59:59", widthOf("Next video"), {"Nextvideo", "in~7:59:59"}},
       // A word alone stays alone when nothing else would fit.
       {"Sobre del Bosque", widthOf("del Bosq"), {"Sobre", "del", "Bosque"}},
-      // Running text keeps the breaks that fill its lines.
-      {"aa aa aa aa aa aa aa", widthOf("aa aa"), {"aaaa", "aaaa", "aaaa", "aa"}},
+      // Running text keeps the breaks that fill its lines, but for a last word left alone.
+      {"aa aa aa aa aa aa aa", widthOf("aa aa"), {"aaaa", "aaaa", "aa", "aaaa"}},
+      {"aa aa aa aa aa aa aa aa", widthOf("aa aa"), {"aaaa", "aaaa", "aaaa", "aaaa"}},
       {"Fits on one line", widthOf("Fits on one line"), {"Fitsononeline"}},
   };
   for (const auto& [text, width, lines] : cases) {
@@ -152,6 +159,84 @@ TEST(TextLayout, ShortTextsBreakIntoEvenLinesAndLongerOnesWhereTheLinesFillUp) {
     EXPECT_EQ(LinesOf(layout), lines) << text;
     EXPECT_LE(layout.size.x, width + 0.1f) << text;
   }
+}
+
+// Where a line may end: never beside a number, nor after a Russian preposition or conjunction of one letter.
+TEST(TextLayout, NumbersAndSmallWordsKeepToTheirNeighbours) {
+  Font latin(FERN_FONT_FILE), cyrillic(FERN_CYRILLIC_FONT_FILE);
+  const auto widthOf = [](std::string_view text, Font& font) {
+    return LayOutText(text, {.fontSize = 40}, font).size.x;
+  };
+  const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+      // The box of each is the first line that a break at any space would give.
+      {"Пройди уровень 20", "Пройди уровень", {"Пройди", "уровень20"}},
+      {"Открой 20 новых уровней", "Открой 20", {"Открой20новых", "уровней"}},
+      {"Combina 3 fichas o más", "Combina 3", {"Combina3fichas", "omás"}},
+      {"Расчисти клетки, и он наш!", "Расчисти клетки, и", {"Расчисти", "клетки,ионнаш!"}},
+      {"Поставь камень в угол", "Поставь камень в", {"Поставь", "каменьвугол"}},
+      {"Supera el nivel 20 del Bosque", "Supera el nivel", {"Superael", "nivel20del", "Bosque"}},
+      // A mark that ends a phrase lets the line end there, and a sign starts another.
+      {"Reach level 20. Then rest", "Reach level", {"Reach", "level20.", "Thenrest"}},
+      {"Premio: 75 monedas", "Premio: 75", {"Premio:", "75monedas"}},
+      {"+75 HP +1 force", "+75 HP +1", {"+75HP", "+1force"}},
+      // Only Russian words of one letter lean on the next.
+      {"Gatos y perros", "Gatos y", {"Gatosy", "perros"}},
+  };
+  for (const auto& [text, line, lines] : cases) {
+    Font& font = std::string_view(text).find_first_of(
+                     "абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ") == std::string_view::npos
+                     ? latin
+                     : cyrillic;
+    const float width = widthOf(line, font) + 0.1f;
+    const TextLayout layout = LayOutText(text, {.box = {width, 0}, .fontSize = 40, .lineSpacing = 1.2f}, font);
+    EXPECT_EQ(LinesOf(layout), lines) << text;
+    EXPECT_EQ(layout.badBreak, "") << text;
+  }
+}
+
+TEST(TextLayout, RunningTextGivesItsLastWordCompanyInAsManyLines) {
+  Font font(FERN_FONT_FILE);
+  const std::string text =
+      "Puntos de vida. Cada jugada cuesta 100 a cada animal de delante, o 200 en la dificultad "
+      "máxima. Los golpes quitan más.";
+  for (const float width : {360.f, 420.f, 520.f, 600.f, 700.f}) {
+    const TextLayout layout = LayOutText(text, {.box = {width, 0}, .fontSize = 40, .lineSpacing = 1.2f}, font);
+    EXPECT_GT(LinesOf(layout).size(), 3u) << width;
+    EXPECT_NE(LinesOf(layout).back(), "más.") << width;
+  }
+}
+
+// A line break written in the text is the writer's, and the check still catches one that parts a number from its
+// word.
+TEST_F(Layouts, ALineBreakThatPartsANumberFromItsWordIsReported) {
+  auto* label = Show(R"(<label name="note" font="40" w="600" h="200"/>)")->Get<Label>();
+  label->SetText("Level\n20");
+  Tick();
+  EXPECT_THAT(Problems::Take(),
+              ElementsAre("a line parts words that keep together: note \"Level\n20\" at \"Level | 20\""));
+  label->SetText("Reward:\n20 coins");
+  Tick();
+  EXPECT_THAT(Problems::Take(), IsEmpty());
+}
+
+TEST_F(Layouts, TheNamesOfARowShareTheSizeOfTheOneThatShrinksMost) {
+  Node* row = Show(R"(<node>
+                        <label name="a" font="40" wrap="false" w="200" h="50"/>
+                        <label name="b" font="40" wrap="false" w="200" h="50"/>
+                      </node>)");
+  auto* a = row->Need<Label>("a");
+  auto* b = row->Need<Label>("b");
+  const auto sizes = [&] { return std::pair(a->TextSize().y, b->TextSize().y); };
+  a->SetText("Shop");
+  b->SetText("Challenges");
+  const float alone = b->TextSize().y;
+  ASSERT_LT(alone, 40);
+  ShareOneFontSize(std::vector{a, b});
+  EXPECT_EQ(sizes(), std::pair(alone, alone));
+  // Another language: the row grows back when its names are shared again.
+  b->SetText("Tasks");
+  ShareOneFontSize(std::vector{a, b});
+  EXPECT_EQ(sizes(), std::pair(40.f, 40.f));
 }
 
 // The home screen's bottom bar once had a label box wider than its button, and "Испытания" spilt over the edge.

@@ -77,7 +77,7 @@ TEST_F(CreatureSlot, NothingOfTheLastCreatureStaysBehind) {
   hero->endKO = GameControl::Now() + Hours{1};
   slot->Init(hero, Slot::TEAM_EDIT);
   slot->ShowHandicap(-10);
-  EXPECT_EQ(Text("txt_bonus"), "<color=#b96060ff>-10%</color>");
+  EXPECT_EQ(Text("txt_bonus"), "<color=#b96060ff>\u221210%</color>");
   EXPECT_TRUE(slot->node->Need<Sprite>("spr_clothes")->picture);
   EXPECT_FALSE(slot->node->Need<Sprite>("spr_side")->picture);
 

@@ -45,7 +45,7 @@ TEST_F(RegionLists, TheRegionScreenCountsPagesButKeepsToTheActiveMission) {
 TEST_F(RegionLists, TheListShowsBonusesOnATapAndScrollsToTheFirstRegion) {
   ShowRegions();
   game.Tap("btn_region#2");
-  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"+25%", "-40%"}));
+  EXPECT_THAT(game.VisibleTexts(), IsSupersetOf({"+25%", "\u221240%"}));
   game.Tap(CANVAS_CENTRE);
   EXPECT_FALSE(game.Find("cnv_event_info"));
 

@@ -71,14 +71,14 @@ TEST_F(TextsByNumber, AgreeWithTheirCountInEveryLanguage) {
   for (const auto& [n, texts] : russian) EXPECT_EQ(JoinsOf(n), texts) << n;
 }
 
-// Each language writes its shares one way, whether gained, lost or held: no space after the sign, and in Spanish and
-// Russian one before the "%" that does not break.
+// Each language writes its shares one way, whether gained, lost or held: no space after the sign, a loss with the minus
+// sign rather than a hyphen, and in Spanish and Russian a space before the "%" that does not break.
 TEST_F(TextsByNumber, SharesAreWrittenOneWayInEachLanguage) {
   LaunchVeteran();
   const std::pair<int, std::vector<std::string>> cases[] = {
-      {LanguagesManager::ENGLISH, {"+25%", "-15%", "30%"}},
-      {LanguagesManager::SPANISH, {"+25\u00A0%", "-15\u00A0%", "30\u00A0%"}},
-      {LanguagesManager::RUSSIAN, {"+25\u00A0%", "-15\u00A0%", "30\u00A0%"}},
+      {LanguagesManager::ENGLISH, {"+25%", "\u221215%", "30%"}},
+      {LanguagesManager::SPANISH, {"+25\u00A0%", "\u221215\u00A0%", "30\u00A0%"}},
+      {LanguagesManager::RUSSIAN, {"+25\u00A0%", "\u221215\u00A0%", "30\u00A0%"}},
   };
   for (const auto& [language, texts] : cases) {
     GameControl::settings->langIdx = language;

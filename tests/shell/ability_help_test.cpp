@@ -26,7 +26,7 @@ TEST_F(AbilityHelpWindow, ListsOnlyTheColumnsThatTheAbilityHas) {
   Driver& game = LaunchVeteran();
   Open(Ability(AbilityTypeId::decrease_mp, 0));
   EXPECT_THAT(Column("txt_cost"), ElementsAre("7", "6", "6", "5", "5", "4"));
-  EXPECT_EQ(Column("txt_effect").at(0), "-90\u00A0HP");
+  EXPECT_EQ(Column("txt_effect").at(0), "\u221290\u00A0HP");
 
   Open(Ability(AbilityTypeId::shield, 0));
   EXPECT_THAT(Column("txt_cost"), ElementsAre());
@@ -50,7 +50,7 @@ TEST_F(AbilityHelpWindow, BoostsShowTheirSignAndLeaveOutWhatIsZero) {
   const std::tuple<const char*, AbilityTypeId, std::vector<std::string>> cases[] = {
       {"en", boost_horned, {"+75\u00A0HP", "+100\u00A0HP +1\u00A0force +5\u00A0speed"}},
       {"en", extra_speed, {"+5\u00A0speed", "+10\u00A0speed"}},
-      {"en", charm_poison, {"-25\u00A0HP a turn", "-50\u00A0HP a turn"}},
+      {"en", charm_poison, {"\u221225\u00A0HP a turn", "\u221250\u00A0HP a turn"}},
       {"en", change_color_random, {"3\u00A0stones", "3\u00A0stones"}},
       {"es", boost_horned, {"+75\u00A0PV", "+100\u00A0PV +1\u00A0de fuerza +5\u00A0de velocidad"}},
       {"es", shield, {"30\u00A0%", "40\u00A0%"}},

@@ -47,7 +47,7 @@ TEST_F(Figure, HasABarOnlyWhileItStandsInABattle) {
 TEST_F(Figure, PopsChangesUpOneAfterAnother) {
   for (const float change : {-30.f, 12.f, 0.f, 2.5f}) figure->ShowAttributeChange({.change = change});
   game.Wait(0.3);
-  for (const char* text : {"-30", "+12", "0", "+2.5"}) {
+  for (const char* text : {"\u221230", "+12", "0", "+2.5"}) {
     EXPECT_TRUE(Shows("txt_change"));
     EXPECT_EQ(figure->node->Need<Label>("txt_change")->text(), text);
     game.Wait(0.6);
@@ -60,7 +60,7 @@ TEST_F(Figure, GoesOnAfterBeingHiddenInTheMiddleOfAPopup) {
   figure->node->Hide();
   figure->node->Show();
   figure->ShowAttributeChange({.change = -7});
-  EXPECT_THAT(game.VisibleTexts(), testing::AllOf(Contains("-7"), Not(Contains("-30"))));
+  EXPECT_THAT(game.VisibleTexts(), testing::AllOf(Contains("\u22127"), Not(Contains("\u221230"))));
 
   const Sprite* eyes = figure->node->Need<Sprite>("eyes");
   int ticksShut = 0;

@@ -1,8 +1,11 @@
+#include <set>
+
 #include "battle/team.h"
 #include "catalogue/creatures/assets.h"
 #include "meta/den.h"
 #include "meta/events.h"
 #include "meta/player.h"
+#include "playtest/finish_battle.h"
 #include "playtest/short_cuts.h"
 #include "shell/dialogs/simple_help.h"
 #include "shell/home/home_renderer.h"
@@ -198,6 +201,29 @@ TEST_F(Home, TheFiguresAreTheLiveRecordsOnceTheyAreShownAgain) {
   game.Tap("go_creature_0/body");
   game.Tap("go_creature_0/btn_info");
   EXPECT_TRUE(mcm->IsActive(ScreenId::Creature_Detail));
+}
+
+// On the narrowest display a long name of the menu, or a long line of a talk, shrinks to fit; the others take its
+// size rather than stand out larger beside it, in each language.
+TEST_F(Home, TheMenuAndEachTalkKeepOneTextSize) {
+  for (const char* language : {"en", "es", "ru"}) {
+    Driver& game = LaunchVeteran({.language = language, .size = {432, 960}});
+    std::set<float> names;
+    for (const char* button : {"btn_shop", "btn_inventory", "btn_map", "btn_creatures", "btn_challenges"}) {
+      names.insert(game.Find(button)->InChildren<Label>()->WrittenSize());
+    }
+    EXPECT_EQ(names.size(), 1u) << language;
+
+    activeInteractionId = InteractionId::Welcome_Instructions_1;
+    StartBattleOnScreen(JobId::Forest_10);
+    game.Wait(2);
+    std::set<float> lines;
+    for (; mcm->ModalId() == ScreenId::Interaction; game.Tap(CANVAS_CENTRE)) {
+      lines.insert(game.Find("txt_text")->Get<Label>()->WrittenSize());
+      ASSERT_LT(lines.size(), 10u);
+    }
+    EXPECT_EQ(lines.size(), 1u) << language;
+  }
 }
 
 TEST_F(Home, ATalkWaitsForAnOpenWindowAndEndsWhenItIsCalledOff) {

@@ -73,7 +73,7 @@ void PackRenderer::OnTick() {
 void PackRenderer::SetState(PackState state) {
   packState = state;
   txt_open->SetShown(state == PackState::ShowingPack);
-  txt_continue->SetShown(state == PackState::ShowingCards);
+  pnl_continue->SetShown(state == PackState::ShowingCards);
 }
 
 void PackRenderer::ShowNextPack() {

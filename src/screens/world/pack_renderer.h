@@ -35,7 +35,7 @@ class PackRenderer : public PackOpener {
   Node* spr_lights = Bind("spr_lights");
   Label* txt_pack = Bind("txt_pack");
   Node* txt_open = Bind("txt_open");
-  Node* txt_continue = Bind("txt_continue");
+  Node* pnl_continue = Bind("pnl_continue");
 
   std::vector<PackId> packIds;  // The one on screen first.
   std::vector<Ref<Node>> cards;

@@ -63,12 +63,12 @@ std::string AbilityHelp::GetTextEffect(int stars) const {
 
 // The number and its unit never part: "3 stones".
 std::string AbilityHelp::Amount(int amount, AbilityEffectId unit) {
-  if (unit == AbilityEffectId::none) return std::to_string(amount);
-  return fmt::format("{}{}{}", amount, NO_BREAK_SPACE,
+  if (unit == AbilityEffectId::none) return NumberText(amount);
+  return fmt::format("{}{}{}", NumberText(amount), NO_BREAK_SPACE,
                      GetStringByCount("AB_EF_" + UpperName(unit) + (amount == 1 ? "" : "_PLURAL"), amount));
 }
 
-// A change of an attribute shows its sign, and one of nothing is not shown: "+5 speed", "-90 HP", "".
+// A change of an attribute shows its sign, and one of nothing is not shown: "+5 speed", "−90 HP", "".
 std::string AbilityHelp::Boost(int amount, AbilityEffectId unit) {
   if (amount == 0) return "";
   return (amount > 0 ? "+" : "") + Amount(amount, unit);

@@ -19,6 +19,7 @@
 #include "shell/services/update_manager.h"
 #include "shell/shop_screen.h"
 #include "shell/widgets/countdown.h"
+#include "shell/widgets/tabs.h"
 #include "shell/world_screens.h"
 
 namespace fern {
@@ -119,6 +120,7 @@ void HomeRenderer::HideCreaturesButtons() {
 
 void HomeRenderer::AfterPlayButton() {
   img_bottom->Show();
+  ShareNameSize(*img_bottom);
   InteractionFactory::Check(true);
   if (activeInteractionId == InteractionId::BuyFirstPack) PointAt(btn_shop);
   ShopFactory::LoadSpecialOffers();

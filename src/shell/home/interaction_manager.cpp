@@ -1,5 +1,7 @@
 #include "shell/home/interaction_manager.h"
 
+#include <algorithm>
+
 #include "battle/team.h"
 #include "meta/den.h"
 #include "meta/inventory.h"
@@ -37,6 +39,7 @@ void InteractionManager::Init() {
 
   pnl_window->position = (game ? go_in_battle : go_at_home)->position;
   ShowSpeaker();
+  KeepOneTextSize();
   Restart(beckoning_, Beckon());
   UpdateText();
 }
@@ -51,6 +54,13 @@ void InteractionManager::ShowSpeaker() {
   txt_text->position.x = taken / 2;
   go_speaker->Show(Den::HERO, den->WornClothes(Den::HERO));
   go_speaker->BringToLife();
+}
+
+// The letters keep their size from one line to the next: every line takes that of the one that has to shrink most.
+void InteractionManager::KeepOneTextSize() {
+  float shared = txt_text->fontSize;
+  for (const std::string& text : interaction.text) shared = std::min(shared, txt_text->FittingSize(text));
+  txt_text->KeepToSize(shared);
 }
 
 void InteractionManager::UpdateText() {

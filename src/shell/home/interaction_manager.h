@@ -16,6 +16,7 @@ class InteractionManager : public Component {
   void OnTick() override;
   void OnHide() override { GameControl::cnv_modal->drawn = true; }
   void ShowSpeaker();
+  void KeepOneTextSize();
   void UpdateText();
   void Finish();
   Sequence Speak();

@@ -21,8 +21,17 @@ std::string DaysText(int days) {
                      LanguagesManager::GetString(UNITS[PluralForm(days, LanguagesManager::PluralForms())]));
 }
 
+// In as few digits as the number needs: "12", "2.5". A float holds every whole number that is shown exactly.
+std::string NumberText(float number) {
+  constexpr std::string_view MINUS = "\u2212";
+  if (number == 0) return "0";  // -0 too
+  return number < 0 ? fmt::format("{}{}", MINUS, -number) : fmt::format("{}", number);
+}
+
+std::string SignedNumber(float number) { return (number > 0 ? "+" : "") + NumberText(number); }
+
 std::string PercentText(int percent, bool sign) {
-  return (sign ? fmt::format("{:+}", percent) : std::to_string(percent)) + LanguagesManager::GetString("PERCENT_SIGN");
+  return (sign ? SignedNumber(percent) : NumberText(percent)) + LanguagesManager::GetString("PERCENT_SIGN");
 }
 
 std::string CopiesText(const CreatureCI& creature) {

@@ -5,6 +5,7 @@
 #include "catalogue/creatures/card_factory.h"
 #include "core/text.h"
 #include "meta/den.h"
+#include "shell/widgets/common_texts.h"
 
 namespace fern {
 namespace {
@@ -75,7 +76,7 @@ Sequence CreatureRenderer::ShowAttributeChangeCoroutine() {
   for (; !qAttrChanges.empty(); qAttrChanges.pop_front()) {
     const AttributeChange ac = qAttrChanges.front();
     spr_attribute->picture = GameControl::iconsAtlas.Get("at_" + NameOf(ac.attributeId));
-    txt_change->SetText(ac.change == 0 ? "0" : fmt::format("{:+}", ac.change));
+    txt_change->SetText(SignedNumber(ac.change));
     for (int step = 1; step <= POPUP_STEPS; ++step) {
       go_attr_change->alpha = 1 - POPUP_STEP_TIME * static_cast<float>(step);
       go_attr_change->position.y = POPUP_RISE_PER_STEP * static_cast<float>(step);
