@@ -102,7 +102,8 @@ void TakeUpTeam();
 bool NeedsWelcome();
 
 // Each replaces its live record: by its file's, or by a new one when the file is missing or damaged. A damaged file is
-// moved aside, never overwritten.
+// moved aside, never overwritten. A file that cannot be read is left as it is, and nothing more is saved in the run:
+// any action saved without it could be saved in part.
 void LoadSettings();
 void LoadInventory();
 void LoadCreatures();
@@ -136,7 +137,7 @@ class SaveTogether {
 
 // Raised when a save fails after the last one that succeeded, or a file cannot be read.
 extern Notification SaveFailed;
-// Since that moment, and until a save succeeds while every file can be saved.
+// Since that moment, and until a save succeeds; for the rest of the run once a file could not be read.
 bool SavesFailing();
 // Whether any save failed since Start, though a later one may have made up for it.
 bool SaveFailedSinceStart();
