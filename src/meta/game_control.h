@@ -141,6 +141,8 @@ extern Notification SaveFailed;
 bool SavesFailing();
 // Whether any save failed since Start, though a later one may have made up for it.
 bool SaveFailedSinceStart();
+// Whether nothing more is saved in this run, because a file could not be read.
+bool SavesStopped();
 
 // Raised when a file is found damaged: its bytes are kept beside it, and its record starts afresh.
 extern Notification FileDamaged;

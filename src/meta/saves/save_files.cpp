@@ -164,6 +164,7 @@ SaveTogether::~SaveTogether() {
 
 bool SavesFailing() { return failing; }
 bool SaveFailedSinceStart() { return failedSinceStart; }
+bool SavesStopped() { return journal && journal->Refusing(); }
 bool DamagedFilesFound() { return damagedFound; }
 
 void FinishInterruptedSave() {
