@@ -621,6 +621,24 @@ TEST_F(FailingSaves, ThePlayerIsToldOnceAndTheFilesCatchUpWhole) {
   EXPECT_EQ(notices, 2) << "it fails again after a success";
 }
 
+// A record read again during play, as taking a cloud copy does, is read as it was last saved, though that save has
+// not reached its file yet.
+TEST_F(FailingSaves, ARecordReadAgainFindsWhatWaitsToBeSaved) {
+  const int coins = player->GetCoins();
+  const int packs = inventory->CountPacks(PackId::p_forest);
+  const ShopEntry pack = ShopFactory::Get(ShopEntryId::p_forest);
+  files.failWrites = true;
+  Purchases::Buy(pack);
+  GameControl::LoadInventory();
+  EXPECT_EQ(inventory->CountPacks(PackId::p_forest), packs + 1);
+
+  files.failWrites = false;
+  GameControl::SavePlayer();
+  Restart();
+  EXPECT_EQ(player->GetCoins(), coins - static_cast<int>(pack.price));
+  EXPECT_EQ(inventory->CountPacks(PackId::p_forest), packs + 1);
+}
+
 TEST_F(FailingSaves, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedWithoutIt) {
   LockedFileStore locked;
   locked.files = files.files;

@@ -77,8 +77,10 @@ SaveJournal::Recovery SaveJournal::Recover() {
 }
 
 std::optional<std::string> SaveJournal::Read(const std::string& name) const {
-  const auto waiting = waiting_.find(name);
-  return waiting != waiting_.end() ? waiting->second : files_.Read(name);
+  for (const auto* texts : {&unsaved_, &waiting_}) {
+    if (const auto text = texts->find(name); text != texts->end()) return text->second;
+  }
+  return files_.Read(name);
 }
 
 bool SaveJournal::Commit(const std::map<std::string, std::string>& texts) {

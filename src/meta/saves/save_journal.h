@@ -40,7 +40,8 @@ class SaveJournal {
   // Finishes the commit that the last run left, or drops it, and removes what no record lists. Once, before any read.
   Recovery Recover();
 
-  // The text last committed to the file. Nothing when it is missing or cannot be read: the store's Exists tells which.
+  // The text last committed to the file, whether or not it has reached the disk yet. Nothing when it is missing or
+  // cannot be read: the store's Exists tells which.
   std::optional<std::string> Read(const std::string& name) const;
 
   // Commits the texts together, and with them any that earlier commits could not save. False when they have not all
