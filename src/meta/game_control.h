@@ -150,8 +150,9 @@ extern Notification FileDamaged;
 bool DamagedFilesFound();
 
 // Completes a save of several files that a kill or a failure interrupted after it was committed, from its record, or
-// drops one that was not; and forgets the last run's failures. Start does it before anything is loaded. What it cannot
-// finish now is finished before the next save, and counts as a failed save.
+// drops one that was not, or one that a damaged or unreadable file of it keeps from being finished whole; and forgets
+// the last run's failures. Start does it before anything is loaded. What it cannot finish now is finished before the
+// next save, and counts as a failed save.
 void FinishInterruptedSave();
 
 // The save texts of the live records.

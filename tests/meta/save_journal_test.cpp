@@ -70,126 +70,129 @@ struct Ending {
 // at every later step; then starts on each folder that was left, with one fault at each step of the start.
 // Every start must find the action whole or absent, the same as the start after it, and never absent after its commit
 // said that it was saved.
-TEST_F(TheJournal, KeepsEachActionWholeOrAbsentWhateverFails) {
-  for (const Action& action : ACTIONS) {
-    SCOPED_TRACE(action.name);
-    Restart();
-    const Commit commit = Recorded(action.prepare);
-    std::map<std::string, std::string> later;
-    for (const std::string& name : SIX_FILES) {
-      later[name] = (commit.texts.contains(name) ? commit.texts.at(name) : commit.before.at(name)) + "later\n";
-    }
-    Files once = commit.before;
-    for (const auto& [name, text] : commit.texts) once[name] = text;
-    Files twice = once;
-    for (const auto& [name, text] : later) twice[name] = text;
-    const std::vector<std::string> states = {View(commit.before), View(once), View(twice)};
+class CommitOfEachAction : public TheJournal, public testing::WithParamInterface<Action> {};
 
-    // The runs, each with one fault at `faultAt` (none at -1), and dying at `dieAt` (never at -1).
-    // Which of the three each file holds, for the messages: "0 1 ? ...".
-    const auto Generations = [&](const SaveJournal& journal) {
-      std::string generations;
-      for (const std::string& name : SIX_FILES) {
-        const std::optional<std::string> text = journal.Read(name);
-        const Files* kinds[] = {&commit.before, &once, &twice};
-        char generation = '?';
-        for (int g = 2; g >= 0; --g) {
-          if (text && kinds[g]->contains(name) && kinds[g]->at(name) == *text) generation = static_cast<char>('0' + g);
-        }
-        generations += std::string(1, generation) + " ";
-      }
-      return generations;
-    };
-    const auto Names = [](const Files& folder) {
-      std::string names;
-      for (const auto& [name, text] : folder) names += name + " ";
-      return names;
-    };
-    std::set<Ending> endings;
-    int runs = 0;
-    const auto run = [&](int faultAt, ModelStore::Fault fault, int dieAt) {
-      ModelStore disk(commit.before);
-      SaveJournal journal(disk, SIX_FILES, Sound);
-      journal.Recover();
-      const int base = disk.calls;
-      disk.faultAt = faultAt < 0 ? -1 : base + faultAt;
-      disk.fault = fault;
-      disk.dieAt = dieAt < 0 ? -1 : base + dieAt;
-      Ending ending;
-      ending.firstSaved = journal.Commit(commit.texts);
-      ending.secondSaved = journal.Commit(later);
-      ++runs;
-      // Killed, the folder keeps every change; cut, only some of them.
-      ending.folder = disk.files;
-      endings.insert(ending);
-      if (!disk.Died()) return std::tuple(false, disk.calls - base);
-      ending.cut = true;
-      for (Files& cut : disk.AfterACut()) {
-        ending.folder = std::move(cut);
-        endings.insert(ending);
-      }
-      return std::tuple(true, disk.calls - base);
-    };
-    const auto dyingAtEveryStepFrom = [&](int faultAt, ModelStore::Fault fault) {
-      for (int dieAt = faultAt + 1; std::get<0>(run(faultAt, fault, dieAt)); ++dieAt) {
-      }
-    };
-    run(-1, ModelStore::Fault::fails, -1);
-    dyingAtEveryStepFrom(-1, ModelStore::Fault::fails);
-    for (const ModelStore::Fault fault : {ModelStore::Fault::fails, ModelStore::Fault::doneButReportedFailed}) {
-      for (int faultAt = 0; std::get<1>(run(faultAt, fault, -1)) > faultAt; ++faultAt)
-        dyingAtEveryStepFrom(faultAt, fault);
-    }
-
-    int starts = 0;
-    int split = 0;
-    for (const Ending& ending : endings) {
-      for (const ModelStore::Fault fault : {ModelStore::Fault::fails, ModelStore::Fault::doneButReportedFailed}) {
-        for (int faultAt = -1;; ++faultAt) {
-          ModelStore disk(ending.folder);
-          disk.faultAt = faultAt;
-          disk.fault = fault;
-          SaveJournal journal(disk, SIX_FILES, Sound);
-          const SaveJournal::Recovery recovery = journal.Recover();
-          const bool faulted = faultAt >= 0 && disk.calls > faultAt;
-          if (faultAt >= 0 && !faulted) break;
-          ++starts;
-          disk.faultAt = -1;
-          const std::string seen = View(journal);
-
-          // What the next start finds, and leaves.
-          ModelStore after(disk.files);
-          SaveJournal next(after, SIX_FILES, Sound);
-          const SaveJournal::Recovery again = next.Recover();
-          const std::string found = View(next);
-
-          // A single file is saved with no sync of the folder, so a power cut may take it back; its commit, though,
-          // never comes apart.
-          const bool lost = ending.cut && commit.texts.size() == 1;
-          // A start that could not read what it had to finish saves nothing, and only the next one counts.
-          const std::string& counted = journal.Refusing() ? found : seen;
-          const auto state = std::ranges::find(states, counted) - states.begin();
-          const bool whole = state < 3 && (found == seen || journal.Refusing()) &&
-                             (!ending.firstSaved || state >= 1 || lost) && (!ending.secondSaved || state == 2);
-          EXPECT_TRUE(!journal.Refusing() || !recovery.finished) << "the player is told";
-          split += whole ? 0 : 1;
-          EXPECT_TRUE(whole) << "start faulted at " << faultAt << " (" << static_cast<int>(fault) << "): saw "
-                             << Generations(journal) << ", then " << Generations(next) << "; saved "
-                             << ending.firstSaved << ending.secondSaved << "; left " << Names(ending.folder);
-          EXPECT_TRUE(again.finished && again.damaged.empty());
-          // Whatever a start cannot finish it says.
-          if (!recovery.finished || !recovery.damaged.empty()) continue;
-          int leftovers = 0;
-          for (const auto& [name, text] : after.files) leftovers += name.starts_with("kt_commit") ? 1 : 0;
-          EXPECT_LE(leftovers, 1) << "a record left, or more than one set aside";
-          for (const std::string& name : SIX_FILES) EXPECT_FALSE(after.Exists(name + ".next")) << name;
-        }
-      }
-    }
-    std::cout << action.name << ": " << runs << " runs, " << endings.size() << " folders left, " << starts
-              << " starts on them, " << split << " found the action split\n";
+TEST_P(CommitOfEachAction, StaysWholeOrAbsentWhateverFails) {
+  const Action& action = GetParam();
+  Restart();
+  const Commit commit = Recorded(action.prepare);
+  std::map<std::string, std::string> later;
+  for (const std::string& name : SIX_FILES) {
+    later[name] = (commit.texts.contains(name) ? commit.texts.at(name) : commit.before.at(name)) + "later\n";
   }
+  Files once = commit.before;
+  for (const auto& [name, text] : commit.texts) once[name] = text;
+  Files twice = once;
+  for (const auto& [name, text] : later) twice[name] = text;
+  const std::vector<std::string> states = {View(commit.before), View(once), View(twice)};
+
+  // The runs, each with one fault at `faultAt` (none at -1), and dying at `dieAt` (never at -1).
+  // Which of the three each file holds, for the messages: "0 1 ? ...".
+  const auto Generations = [&](const SaveJournal& journal) {
+    std::string generations;
+    for (const std::string& name : SIX_FILES) {
+      const std::optional<std::string> text = journal.Read(name);
+      const Files* kinds[] = {&commit.before, &once, &twice};
+      char generation = '?';
+      for (int g = 2; g >= 0; --g) {
+        if (text && kinds[g]->contains(name) && kinds[g]->at(name) == *text) generation = static_cast<char>('0' + g);
+      }
+      generations += std::string(1, generation) + " ";
+    }
+    return generations;
+  };
+  const auto Names = [](const Files& folder) {
+    std::string names;
+    for (const auto& [name, text] : folder) names += name + " ";
+    return names;
+  };
+  std::set<Ending> endings;
+  int runs = 0;
+  const auto run = [&](int faultAt, ModelStore::Fault fault, int dieAt) {
+    ModelStore disk(commit.before);
+    SaveJournal journal(disk, SIX_FILES, Sound);
+    journal.Recover();
+    const int base = disk.calls;
+    disk.faultAt = faultAt < 0 ? -1 : base + faultAt;
+    disk.fault = fault;
+    disk.dieAt = dieAt < 0 ? -1 : base + dieAt;
+    Ending ending;
+    ending.firstSaved = journal.Commit(commit.texts);
+    ending.secondSaved = journal.Commit(later);
+    ++runs;
+    // Killed, the folder keeps every change; cut, only some of them.
+    ending.folder = disk.files;
+    endings.insert(ending);
+    if (!disk.Died()) return std::tuple(false, disk.calls - base);
+    ending.cut = true;
+    for (Files& cut : disk.AfterACut()) {
+      ending.folder = std::move(cut);
+      endings.insert(ending);
+    }
+    return std::tuple(true, disk.calls - base);
+  };
+  const auto dyingAtEveryStepFrom = [&](int faultAt, ModelStore::Fault fault) {
+    for (int dieAt = faultAt + 1; std::get<0>(run(faultAt, fault, dieAt)); ++dieAt) {
+    }
+  };
+  run(-1, ModelStore::Fault::fails, -1);
+  dyingAtEveryStepFrom(-1, ModelStore::Fault::fails);
+  for (const ModelStore::Fault fault : {ModelStore::Fault::fails, ModelStore::Fault::doneButReportedFailed}) {
+    for (int faultAt = 0; std::get<1>(run(faultAt, fault, -1)) > faultAt; ++faultAt)
+      dyingAtEveryStepFrom(faultAt, fault);
+  }
+
+  int starts = 0;
+  int split = 0;
+  for (const Ending& ending : endings) {
+    for (const ModelStore::Fault fault : {ModelStore::Fault::fails, ModelStore::Fault::doneButReportedFailed}) {
+      for (int faultAt = -1;; ++faultAt) {
+        ModelStore disk(ending.folder);
+        disk.faultAt = faultAt;
+        disk.fault = fault;
+        SaveJournal journal(disk, SIX_FILES, Sound);
+        const SaveJournal::Recovery recovery = journal.Recover();
+        const bool faulted = faultAt >= 0 && disk.calls > faultAt;
+        if (faultAt >= 0 && !faulted) break;
+        ++starts;
+        disk.faultAt = -1;
+        const std::string seen = View(journal);
+
+        // What the next start finds, and leaves.
+        ModelStore after(disk.files);
+        SaveJournal next(after, SIX_FILES, Sound);
+        const SaveJournal::Recovery again = next.Recover();
+        const std::string found = View(next);
+
+        // A single file is saved with no sync of the folder, so a power cut may take it back; its commit, though,
+        // never comes apart.
+        const bool lost = ending.cut && commit.texts.size() == 1;
+        // A start that could not read what it had to finish saves nothing, and only the next one counts.
+        const std::string& counted = journal.Refusing() ? found : seen;
+        const auto state = std::ranges::find(states, counted) - states.begin();
+        const bool whole = state < 3 && (found == seen || journal.Refusing()) &&
+                           (!ending.firstSaved || state >= 1 || lost) && (!ending.secondSaved || state == 2);
+        EXPECT_TRUE(!journal.Refusing() || !recovery.finished) << "the player is told";
+        split += whole ? 0 : 1;
+        EXPECT_TRUE(whole) << "start faulted at " << faultAt << " (" << static_cast<int>(fault) << "): saw "
+                           << Generations(journal) << ", then " << Generations(next) << "; saved " << ending.firstSaved
+                           << ending.secondSaved << "; left " << Names(ending.folder);
+        EXPECT_TRUE(again.finished && again.damaged.empty());
+        // Whatever a start cannot finish it says.
+        if (!recovery.finished || !recovery.damaged.empty()) continue;
+        int leftovers = 0;
+        for (const auto& [name, text] : after.files) leftovers += name.starts_with("kt_commit") ? 1 : 0;
+        EXPECT_LE(leftovers, 1) << "a record left, or more than one set aside";
+        for (const std::string& name : SIX_FILES) EXPECT_FALSE(after.Exists(name + ".next")) << name;
+      }
+    }
+  }
+  std::cout << action.name << ": " << runs << " runs, " << endings.size() << " folders left, " << starts
+            << " starts on them, " << split << " found the action split\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(, CommitOfEachAction, testing::ValuesIn(ACTIONS),
+                         [](const auto& action) { return action.param.name; });
 
 // One listed file that is damaged, or cannot be read at all, drops the whole commit: each of its files is kept aside
 // and the old ones stay, though the others are sound.
