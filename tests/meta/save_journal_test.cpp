@@ -1,7 +1,5 @@
 #include "meta/saves/save_journal.h"
 
-#include <gtest/gtest-spi.h>
-
 #include <iostream>
 #include <set>
 #include <tuple>
