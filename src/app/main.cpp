@@ -13,13 +13,12 @@ namespace {
 
 void Play(const std::string& dataDir, std::optional<PixelSize> size) {
   const std::string savesFolder = dataDir.empty() ? DesktopDevice::DataFolder() : dataDir;
-  const FolderLock lock(savesFolder);
+  LockedFolderStore files(savesFolder);
   Window window("Fern Hollows", size);
   const std::unique_ptr<Audio> audio = Audio::Open(BAKED_FOLDER);
   SystemClock clock;
   SystemTimeZone zone;
   DesktopDevice device;
-  DiskFileStore files(savesFolder);
   DiskFileStore cache(dataDir.empty() ? DesktopDevice::CacheFolder() : dataDir + "/cache");
   const auto seed = static_cast<std::uint64_t>(ToFileTime(clock.Now()));
   const Host host{clock, zone, files, cache, device, *audio, size.value_or(window.size()), seed};

@@ -104,7 +104,8 @@ void TakeUpTeam();
 bool NeedsWelcome();
 
 // Each replaces its live record: by its file's, or by a new one when the file is missing or damaged. A damaged file is
-// moved aside, never overwritten.
+// moved aside, never overwritten. A file that cannot be read is left as it is, and nothing more is saved in the run:
+// any action saved without it could be saved in part.
 void LoadSettings();
 void LoadInventory();
 void LoadCreatures();
@@ -142,10 +143,12 @@ class SaveTogether {
 
 // Raised when a save fails after the last one that succeeded, or a file cannot be read.
 extern Notification SaveFailed;
-// Since that moment, and until a save succeeds while every file can be saved.
+// Since that moment, and until a save succeeds; for the rest of the run once a file could not be read.
 bool SavesFailing();
 // Whether any save failed since Start, though a later one may have made up for it.
 bool SaveFailedSinceStart();
+// Whether nothing more is saved in this run, because a file could not be read.
+bool SavesStopped();
 
 // Raised when a file is found damaged: its bytes are kept beside it, and its record starts afresh.
 extern Notification FileDamaged;
@@ -153,8 +156,9 @@ extern Notification FileDamaged;
 bool DamagedFilesFound();
 
 // Completes a save of several files that a kill or a failure interrupted after it was committed, from its record, or
-// drops one that was not; and forgets the last run's failures. Start does it before anything is loaded. What it cannot
-// finish now is finished before the next save, and counts as a failed save.
+// drops one that was not, or one that a damaged or unreadable file of it keeps from being finished whole; and forgets
+// the last run's failures. Start does it before anything is loaded. What it cannot finish now is finished before the
+// next save, and counts as a failed save.
 void FinishInterruptedSave();
 
 // The save texts of the live records.

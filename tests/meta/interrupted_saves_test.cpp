@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include <iostream>
 
 #include "battle/match3_sim.h"
@@ -6,8 +8,10 @@
 #include "meta/challenge_claims.h"
 #include "meta/cloud_copy.h"
 #include "meta/meta_game.h"
+#include "meta/model_store.h"
 #include "meta/purchases.h"
 #include "meta/rank_up.h"
+#include "meta/save_actions.h"
 #include "meta/saves/challenges_text.h"
 #include "meta/settle_battle.h"
 
@@ -26,6 +30,8 @@ struct DyingFileStore : MemoryFileStore {
     if (changesLeft != 0 && renamesBeforeFailure == 0) {
       renamesBeforeFailure = -1;
       failed = true;
+      // A reply lost on its way back: the rename happened all the same.
+      if (lies) static_cast<void>(MemoryFileStore::Rename(from, to));
       changesLeft = changesAfterFailure;
       return false;
     }
@@ -44,6 +50,7 @@ struct DyingFileStore : MemoryFileStore {
   int changesLeft = -1;           // Below 0, it lives on.
   int renamesBeforeFailure = -1;  // Below 0, no rename fails.
   int changesAfterFailure = -1;   // How long it lives on after the failure; below 0, to the end.
+  bool lies = false;              // Whether the failing rename is done all the same.
   bool failed = false;
 };
 
@@ -122,11 +129,12 @@ class InterruptedSaves : public MetaGame {
   struct Tries {
     int failures = 0;
     int kills = 0;
+    int split = 0;  // Runs that found the action neither whole nor absent, or played on with something else.
   };
 
   // Fails one rename at each step of the action and of a later save of several files that follows it, each followed
   // by a kill at every later change. The player must be told, and a new run must find the action whole or not at all.
-  Tries FailARenameInPlay(const std::function<std::function<void()>()>& prepare) {
+  Tries FailARenameInPlay(const std::function<std::function<void()>()>& prepare, bool lies = false) {
     const Files start = files.files;
     const Clean clean = PlayCleanly(prepare);
     Tries tries;
@@ -138,17 +146,23 @@ class InterruptedSaves : public MetaGame {
         const std::function<void()> act = prepare();
         disk.renamesBeforeFailure = failing;
         disk.changesAfterFailure = changes;
+        disk.lies = lies;
         const int noticesBefore = notices;
         act();
         SaveALittleOfEverything();
         if (!disk.failed) return tries;
         ++tries.failures;
-        EXPECT_GT(notices, noticesBefore) << "the player was not told";
+        // A rename that happened all the same is no failure, once the folder shows it.
+        if (!lies) {
+          EXPECT_GT(notices, noticesBefore) << "the player was not told";
+        }
         const bool died = disk.changesLeft == 0;
         Files left;
         const std::string progress = ProgressOn(disk.files, &left);
         SCOPED_TRACE(testing::Message() << "rename " << failing << " failed, then " << changes << " changes");
-        EXPECT_TRUE(progress == clean.none || progress == clean.whole || progress == clean.followed) << progress;
+        const bool whole = progress == clean.none || progress == clean.whole || progress == clean.followed;
+        EXPECT_TRUE(whole) << progress;
+        tries.split += whole ? 0 : 1;
         if (!died) {
           // The save that came after finished the one that failed.
           EXPECT_EQ(progress, clean.followed);
@@ -163,7 +177,7 @@ class InterruptedSaves : public MetaGame {
   // Kills the action at every change after its commit record is written; the next start then has one of its renames
   // fail at each step, and is killed at every later change of the start and of a save that follows. The player must
   // be told, play must go on with the whole action, and a new run must find it whole.
-  Tries FailARenameAsAStartFinishes(const std::function<std::function<void()>()>& prepare) {
+  Tries FailARenameAsAStartFinishes(const std::function<std::function<void()>()>& prepare, bool lies = false) {
     const Files start = files.files;
     const Clean clean = PlayCleanly(prepare);
     Tries tries;
@@ -184,6 +198,7 @@ class InterruptedSaves : public MetaGame {
           next.files = left;
           next.renamesBeforeFailure = failing;
           next.changesAfterFailure = changes;
+          next.lies = lies;
           const int noticesBefore = notices;
           StartOn(next);
           failed = next.failed;
@@ -191,12 +206,17 @@ class InterruptedSaves : public MetaGame {
           ++tries.failures;
           SCOPED_TRACE(testing::Message() << "killed at " << dying << ", then rename " << failing << " failed, then "
                                           << changes << " changes");
-          EXPECT_TRUE(GameControl::SaveFailedSinceStart());
-          EXPECT_GT(notices, noticesBefore);
-          EXPECT_EQ(DescribeProgress() + ToChallengesText(*challengesLog), clean.whole) << "play goes on without it";
+          if (!lies) {
+            EXPECT_TRUE(GameControl::SaveFailedSinceStart());
+            EXPECT_GT(notices, noticesBefore);
+          }
+          const bool playsOn = DescribeProgress() + ToChallengesText(*challengesLog) == clean.whole;
+          EXPECT_TRUE(playsOn) << "play goes on with the whole action";
           SaveALittleOfEverything();
           const std::string progress = ProgressOn(next.files);
-          EXPECT_TRUE(progress == clean.whole || progress == clean.followed) << progress;
+          const bool whole = progress == clean.whole || progress == clean.followed;
+          EXPECT_TRUE(whole) << progress;
+          tries.split += whole && playsOn ? 0 : 1;
           if (next.changesLeft != 0) {
             EXPECT_EQ(progress, clean.followed);
             break;
@@ -208,7 +228,6 @@ class InterruptedSaves : public MetaGame {
     }
   }
 
- private:
   struct Clean {
     std::string none, whole, followed;
   };
@@ -242,60 +261,6 @@ class InterruptedSaves : public MetaGame {
   int notices = 0;
   Notification::Subscription subscription = GameControl::SaveFailed.Subscribe([this] { ++notices; });
 };
-
-// Each of the actions that save several files together: it readies the game, and gives the action itself.
-using Prepare = std::function<std::function<void()>()>;
-
-std::function<void()> APackPurchase() {
-  return [] { Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest)); };
-}
-
-std::function<void()> AnEnergyPurchase() {
-  return [] { ASSERT_TRUE(Purchases::BuyEnergy(Purchases::ONE_ENERGY)); };
-}
-
-std::function<void()> ARankUpWithCoins() {
-  return [] { ASSERT_TRUE(RankUp::AddStar(*den->FindCreature(VETERAN_READY_CARD))); };
-}
-
-std::function<void()> ARankUpWithGems() {
-  player->SetGems(50);
-  return [] { RankUp::InstantAdvance(*den->FindCreature(VETERAN_READY_CARD)); };
-}
-
-std::function<void()> AChallengeClaim() {
-  ChallengesFactory::AddChallenge(ChallengeType::CollectAndGive, 3);
-  const std::shared_ptr<Challenge> challenge = challengesLog->activeChallenges.back();
-  const ItemId item = dynamic_cast<ChallengeCollect&>(*challenge).itemIds.front();
-  InventoryManager::Add(item, 80, -1);
-  Challenges::CreditCollected(item, 72);
-  ChallengeClaims::StartChallenge(*challenge);
-  return [challenge] { ASSERT_TRUE(ChallengeClaims::TakeReward(challenge)); };
-}
-
-std::function<void()> ABattleSettled() {
-  Game& game = *Match3Sim::Start(JobFactory::GetJob(JobId::Forest_20, 0));
-  game.job->allTasksCompleted = true;
-  game.job->roundsLeft = 0;
-  game.job->coins = 4;
-  game.score.xp = 30;
-  game.backpack.Put(ItemId::acorn, 6);
-  return [&game] { SettleBattle(game); };
-}
-
-std::function<void()> APackOpened() {
-  inventory->AddPacks(PackId::p_base, 1);
-  GameControl::SaveInventory();
-  return [] { PackFactory::Open(PackId::p_base); };
-}
-
-std::function<void()> ACloudCopyTaken() {
-  const std::string copy = CloudCopy::ToBytes();
-  player->AddCoins(500);
-  den->AddCreature(CardId::n_cat_1);
-  GameControl::SaveDen();
-  return [copy] { CloudCopy::FromBytes(copy)->Take(); };
-}
 
 TEST_F(InterruptedSaves, APackPurchaseIsPaidAndReceivedOrNeither) { KillAtEveryChange(APackPurchase); }
 
@@ -332,13 +297,6 @@ TEST_F(InterruptedSaves, ACloudCopyIsTakenWhole) {
   });
 }
 
-struct Action {
-  std::string name;
-  Prepare prepare;
-};
-
-void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
-
 class FailedRenames : public InterruptedSaves, public testing::WithParamInterface<Action> {};
 
 TEST_P(FailedRenames, LeaveEachActionWholeOrAbsentAndThePlayerTold) {
@@ -351,13 +309,167 @@ TEST_P(FailedRenames, LeaveEachActionWholeOrAbsentAndThePlayerTold) {
             << " of them killed after\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , FailedRenames,
-    testing::Values(Action{"pack_purchase", APackPurchase}, Action{"energy_purchase", AnEnergyPurchase},
-                    Action{"rank_up_with_coins", ARankUpWithCoins}, Action{"rank_up_with_gems", ARankUpWithGems},
-                    Action{"challenge_claim", AChallengeClaim}, Action{"battle_settled", ABattleSettled},
-                    Action{"pack_opened", APackOpened}, Action{"cloud_copy_taken", ACloudCopyTaken}),
-    [](const auto& action) { return action.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FailedRenames, testing::ValuesIn(ACTIONS),
+                         [](const auto& action) { return action.param.name; });
+
+// A rename that happens but reports a failure, as when its reply is lost on a network disk: the save that follows, or
+// the next start, must act on what the folder holds, not on what it was told.
+TEST_P(FailedRenames, ThatHappenedAllTheSameLeaveEachActionWholeOrAbsent) {
+  const Tries inPlay = FailARenameInPlay(GetParam().prepare, true);
+  const Tries atStart = FailARenameAsAStartFinishes(GetParam().prepare, true);
+  std::cout << GetParam().name << ": a rename done but reported failed in " << inPlay.failures + atStart.failures
+            << " runs, " << inPlay.split + atStart.split << " of them split\n";
+}
+
+// A file that cannot be read at the start (no right to read it, a failing disk) may hold all of the player's
+// progress. Nothing is saved without it, or an action would be saved in part: paid for, say, and not received.
+TEST_F(InterruptedSaves, AFileThatCannotBeReadSplitsNoAction) {
+  const Files start = files.files;
+  const std::string fresh = ProgressOn(start);
+  int tried = 0;
+  int split = 0;
+  for (const Action& action : ACTIONS) {
+    const Clean clean = PlayCleanly(action.prepare);
+    for (const std::string& file : SIX_FILES) {
+      SCOPED_TRACE(action.name + " with " + file + " unreadable");
+      ModelStore disk(start);
+      disk.unreadable = {file};
+      StartOn(disk);
+      if (den->FindCreature(VETERAN_READY_CARD)) {
+        // Without the file the action may not be open to the player: a new purse cannot pay for energy.
+        testing::TestPartResultArray refused;
+        const testing::ScopedFakeTestPartResultReporter quiet(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &refused);
+        action.prepare()();
+      } else {
+        // Without its den the veteran looks like a newcomer, who is welcomed with a pack.
+        inventory->AddPacks(PackId::p_new_game, 1);
+        PackFactory::Open(PackId::p_new_game);
+      }
+      ++tried;
+      EXPECT_TRUE(GameControl::SavesFailing()) << "the player is told";
+      disk.unreadable.clear();
+      const std::string progress = ProgressOn(disk.files);
+      const bool whole = progress == fresh || progress == clean.none || progress == clean.whole;
+      EXPECT_TRUE(whole) << progress;
+      split += whole ? 0 : 1;
+    }
+  }
+  std::cout << "an unreadable file: " << split << " of " << tried << " actions split\n";
+}
+
+// The files waiting beside their own, as a commit record lists them.
+std::string Listing(const Files& files) {
+  std::string listing;
+  for (const auto& [name, bytes] : files) {
+    if (name.ends_with(".next")) listing += name.substr(0, name.size() - 5) + "\n";
+  }
+  return listing;
+}
+
+// The process is killed after an action's commit record is written; at the next start one of the files that the
+// record lists is damaged, or cannot be read at all (a folder of its name, say). The action must be dropped whole, the
+// player told, and play go on with what the files hold.
+TEST_F(InterruptedSaves, ADamagedFileOfACommitDropsTheWholeCommit) {
+  const Files start = files.files;
+  int tried = 0;
+  int split = 0;
+  for (const Action& action : ACTIONS) {
+    const Clean clean = PlayCleanly(action.prepare);
+    for (int dying = 0;; ++dying) {
+      DyingFileStore disk;
+      disk.files = start;
+      StartOn(disk);
+      const std::function<void()> act = action.prepare();
+      disk.changesLeft = dying;
+      act();
+      if (disk.changesLeft != 0) break;
+      // Once one of them has taken its file's place the old file is gone, and a spoiled sibling cannot be undone.
+      if (!disk.Exists("kt_commit") || disk.files.at("kt_commit") != Listing(disk.files)) continue;
+      for (const auto& [name, bytes] : disk.files) {
+        if (!name.ends_with(".next")) continue;
+        for (const bool readable : {true, false}) {
+          SCOPED_TRACE(testing::Message() << action.name << " killed at " << dying << ", " << name
+                                          << (readable ? " cut short" : " unreadable"));
+          ModelStore next(disk.files);
+          if (readable) {
+            next.files[name] = "cut sho";
+          } else {
+            next.unreadable = {name};
+          }
+          StartOn(next);
+          ++tried;
+          EXPECT_TRUE(GameControl::DamagedFilesFound()) << "the player is told";
+          const std::string live = DescribeProgress() + ToChallengesText(*challengesLog);
+          next.unreadable.clear();
+          Files left;
+          const std::string progress = ProgressOn(next.files, &left);
+          const bool whole =
+              (progress == clean.none || progress == clean.whole) && live == progress && !left.contains("kt_commit");
+          EXPECT_TRUE(whole) << "found "
+                             << (progress == clean.none    ? "none"
+                                 : progress == clean.whole ? "whole"
+                                                           : progress)
+                             << "\nplayed on with " << (live == progress ? "that" : live);
+          split += whole ? 0 : 1;
+        }
+      }
+    }
+  }
+  std::cout << "a damaged file waiting for its rename: " << split << " of " << tried << " actions split\n";
+}
+
+// After a power cut the folder keeps what its last sync made sure of, and any subset of the changes made since. Two
+// purchases in a row, cut at every step with every subset: each start must find both, the first or neither.
+TEST_F(InterruptedSaves, APowerCutTearsNoPurchase) {
+  const Files start = files.files;
+  const auto buy = [] { Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest)); };
+  std::vector<std::string> states;
+  {
+    DyingFileStore disk;
+    disk.files = start;
+    StartOn(disk);
+    const Files before = disk.files;
+    buy();
+    const Files once = disk.files;
+    buy();
+    states = {ProgressOn(before), ProgressOn(once), ProgressOn(disk.files)};
+  }
+  int tried = 0;
+  int torn = 0;
+  for (int cutAt = 0;; ++cutAt) {
+    ModelStore disk(start);
+    StartOn(disk);
+    disk.dieAt = disk.calls + cutAt;
+    buy();
+    buy();
+    if (!disk.Died()) break;
+    for (const Files& cut : disk.AfterACut()) {
+      ++tried;
+      const std::string progress = ProgressOn(cut);
+      const bool whole = std::ranges::find(states, progress) != states.end();
+      EXPECT_TRUE(whole) << "cut at " << cutAt << ": " << progress;
+      torn += whole ? 0 : 1;
+    }
+  }
+  std::cout << "power cuts over two purchases: " << torn << " of " << tried << " torn\n";
+}
+
+// A record that keeps refusing to go is set aside under one name, not under a new one at every save.
+TEST_F(InterruptedSaves, ARecordThatCannotBeRemovedLeavesOneFileBehind) {
+  struct NoUnlinks : MemoryFileStore {
+    bool Remove(const std::string& name) override { return name != "kt_commit" && MemoryFileStore::Remove(name); }
+  } disk;
+  disk.files = files.files;
+  StartOn(disk);
+  for (int i = 0; i < 4; ++i) Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest));
+  const std::string bought = DescribeProgress() + ToChallengesText(*challengesLog);
+  EXPECT_FALSE(GameControl::SavesFailing());
+  int leftovers = 0;
+  for (const auto& [name, bytes] : disk.files) leftovers += name.starts_with("kt_commit") ? 1 : 0;
+  EXPECT_LE(leftovers, 1);
+  EXPECT_EQ(ProgressOn(disk.files), bought);
+}
 
 TEST_F(InterruptedSaves, ARecordFinishesOnlyWhatItLists) {
   const Files before = files.files;
@@ -393,11 +505,11 @@ TEST_F(InterruptedSaves, ARecordFinishesOnlyWhatItLists) {
   }
 }
 
-TEST_F(InterruptedSaves, AFileWrittenBesideThatIsDamagedIsKeptAsideAndTheOldOneStays) {
+TEST_F(InterruptedSaves, AFileWrittenBesideThatIsDamagedIsKeptAsideAndTheOldOnesStay) {
   const Files before = files.files;
   const int packs = inventory->CountPacks(PackId::p_forest);
-  Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest));
   const int coins = player->GetCoins();
+  Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest));
   const Files after = files.files;
   files.files = before;
   files.files["ktp.sav.next"] = after.at("ktp.sav");
@@ -405,8 +517,10 @@ TEST_F(InterruptedSaves, AFileWrittenBesideThatIsDamagedIsKeptAsideAndTheOldOneS
   files.files["kt_commit"] = "kti.sav\nktp.sav\n";
   Restart();
 
+  // Neither the pack nor its price.
   EXPECT_TRUE(GameControl::DamagedFilesFound());
   EXPECT_EQ(files.Read("kti.sav.next.damaged"), "cut sho");
+  EXPECT_EQ(files.Read("ktp.sav.next.damaged"), after.at("ktp.sav"));
   EXPECT_EQ(files.files.at("kti.sav"), before.at("kti.sav"));
   EXPECT_EQ(inventory->CountPacks(PackId::p_forest), packs);
   EXPECT_EQ(player->GetCoins(), coins);
@@ -456,7 +570,7 @@ TEST_F(InterruptedSaves, TheFolderIsSyncedWhereTheOrderMatters) {
 
   EXPECT_THAT(disk.steps, ElementsAre("write kti.sav.next", "write ktp.sav.next", "write kts.sav.next", "sync",
                                       "write kt_commit", "sync", "rename kti.sav.next", "rename ktp.sav.next",
-                                      "rename kts.sav.next", "sync", "remove kt_commit"));
+                                      "rename kts.sav.next", "sync", "remove kt_commit", "sync"));
 }
 
 TEST_F(InterruptedSaves, AnActionCutShortByAnExceptionSavesNothingOfItself) {
@@ -507,30 +621,45 @@ TEST_F(FailingSaves, ThePlayerIsToldOnceAndTheFilesCatchUpWhole) {
   EXPECT_EQ(notices, 2) << "it fails again after a success";
 }
 
-TEST_F(FailingSaves, AFileThatCannotBeReadIsLeftAsItIs) {
+// A record read again during play, as taking a cloud copy does, is read as it was last saved, though that save has
+// not reached its file yet.
+TEST_F(FailingSaves, ARecordReadAgainFindsWhatWaitsToBeSaved) {
+  const int coins = player->GetCoins();
+  const int packs = inventory->CountPacks(PackId::p_forest);
+  const ShopEntry pack = ShopFactory::Get(ShopEntryId::p_forest);
+  files.failWrites = true;
+  Purchases::Buy(pack);
+  GameControl::LoadInventory();
+  EXPECT_EQ(inventory->CountPacks(PackId::p_forest), packs + 1);
+
+  files.failWrites = false;
+  GameControl::SavePlayer();
+  Restart();
+  EXPECT_EQ(player->GetCoins(), coins - static_cast<int>(pack.price));
+  EXPECT_EQ(inventory->CountPacks(PackId::p_forest), packs + 1);
+}
+
+TEST_F(FailingSaves, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedWithoutIt) {
   LockedFileStore locked;
   locked.files = files.files;
   locked.locked = {"ktc.sav"};
-  const std::string den = files.files.at("ktc.sav");
+  const Files before = files.files;
+  const std::string progress = DescribeProgress();
   GameControl::Start({.clock = &clock, .zone = &zone, .files = &locked});
   GameControl::LoadGame();
   inventory->AddPacks(PackId::p_base, 1);
   PackFactory::Open(PackId::p_base);
-
-  EXPECT_TRUE(GameControl::SavesFailing());
-  EXPECT_EQ(locked.files.at("ktc.sav"), den);
-  EXPECT_FALSE(locked.Exists("ktc.sav.damaged"));
-
-  // The other files go on being saved.
   player->AddCoins(25);
-  const int coins = player->GetCoins();
-  const int packs = inventory->CountPacks(PackId::p_base);
+
   EXPECT_TRUE(GameControl::SavesFailing());
-  GameControl::Start({.clock = &clock, .zone = &zone, .files = &locked});
-  GameControl::LoadGame();
-  EXPECT_EQ(player->GetCoins(), coins);
-  EXPECT_EQ(inventory->CountPacks(PackId::p_base), packs);
-  EXPECT_EQ(locked.files.at("ktc.sav"), den);
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(locked.files, before) << "not a file was touched";
+
+  // Once it can be read again, the game goes on from where it was.
+  files.files = locked.files;
+  Restart();
+  EXPECT_EQ(DescribeProgress(), progress);
+  EXPECT_FALSE(GameControl::SavesFailing());
 }
 
 }  // namespace

@@ -48,5 +48,27 @@ TEST(FolderLock, RefusesAFolderThatCannotBeWrittenThoughAnEarlierRunLeftItsLockT
   std::filesystem::remove_all(folder);
 }
 
+// A folder deleted while the game runs is taken again before anything is saved in it, or a second game could take it
+// and the two would write over each other's progress.
+TEST(FolderLock, TakesItsFolderAgainBeforeSavingInIt) {
+  namespace fs = std::filesystem;
+  const std::string folder = testing::TempDir() + "fern_lock_again_" + std::to_string(getpid());
+  {
+    LockedFolderStore saves(folder);
+    ASSERT_TRUE(saves.Write("kts.sav", "first"));
+    fs::remove_all(folder);
+    ASSERT_TRUE(saves.Write("kts.sav", "again"));
+    EXPECT_THAT([&] { FolderLock{folder}; }, ThrowsMessage<std::exception>(HasSubstr("already running")));
+
+    // A game that took the new folder first keeps it.
+    fs::remove_all(folder);
+    const FolderLock other(folder);
+    EXPECT_FALSE(saves.Write("kts.sav", "over the other's"));
+    EXPECT_FALSE(saves.Remove("lock"));
+    EXPECT_FALSE(fs::exists(folder + "/kts.sav"));
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace fern

@@ -5,22 +5,10 @@
 #include "platform/folder_lock.h"
 
 namespace fern {
-namespace {
-
-// Takes the folder as the game does, so that a run never finishes or drops a commit of a game playing on it.
-class LockedDiskFileStore : public DiskFileStore {
- public:
-  explicit LockedDiskFileStore(const std::string& folder) : DiskFileStore(folder), lock_(folder) {}
-
- private:
-  FolderLock lock_;
-};
-
-}  // namespace
-
 std::unique_ptr<FileStore> PlaytestOptions::OpenFiles() const {
   if (dataDir.empty()) return std::make_unique<MemoryFileStore>();
-  return std::make_unique<LockedDiskFileStore>(dataDir);
+  // Takes the folder as the game does, so that a run never finishes or drops a commit of a game playing on it.
+  return std::make_unique<LockedFolderStore>(dataDir);
 }
 
 PlaytestOptions PlaytestOptions::ForFreshRun(const std::string& name) const {
