@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/presenter.h"
 #include "engine/soft_painter.h"
 
@@ -8,16 +10,18 @@ namespace {
 
 constexpr int SIZE = 64;
 
-// Frame `n` of a little scene: a grey ground, a red square creeping right, a blue one that blinks now and then, and a
-// flat panel that moves up and down, so that the middle row of where it changed is the same in the frame before.
+// Frame `n` of a little scene: a grey ground, a red square that creeps right and a blue one that blinks, both only at
+// first, and a flat panel that moves up and down all along. Where only the panel moves, the middle row of where it
+// changed is the same in every frame, which a buffer holding an older frame would match.
 DrawList Frame(int n, int size = SIZE) {
   DrawList list;
   list.Begin({{0, 0}, {SIZE, SIZE}}, size, size, true);
   const Placement placement{.world = {}, .depth = {}, .clip = {{0, 0}, {SIZE, SIZE}}};
   list.Add(placement, {{0, 0}, {SIZE, SIZE}}, {90, 90, 90, 255});
-  list.Add(placement, Rect::Around({static_cast<float>(4 + n * 3 % 48), 20}, {8, 8}), {255, 0, 0, 255});
-  if (n % 5 < 2) list.Add(placement, {{40, 40}, {50, 50}}, {0, 0, 255, 255});
-  const float lift = n % 3 == 0 ? 0 : 3;
+  const int early = std::min(n, 10);
+  list.Add(placement, Rect::Around({static_cast<float>(4 + early * 3 % 48), 20}, {8, 8}), {255, 0, 0, 255});
+  if (early % 5 < 2) list.Add(placement, {{40, 40}, {50, 50}}, {0, 0, 255, 255});
+  const auto lift = static_cast<float>(n % 3 * 2);
   list.Add(placement, {{8, 50 + lift}, {30, 60 + lift}}, {200, 180, 60, 255});
   list.Finish();
   return list;

@@ -21,8 +21,9 @@ namespace {
 
 constexpr std::int64_t MONKEY_TICKS = 600;
 constexpr std::int64_t TURNS_FROM = 30;
-// Painting every frame twice is slow at full size, and what is mended wrong is as wrong at half of it.
-constexpr PixelSize SIZE{270, 480};
+// Painting every frame twice is slow at full size, and what is mended wrong is as wrong at half of it. The sanitizers
+// look for faults of another kind, which a third will show.
+constexpr PixelSize SIZE = FERN_SANITIZE ? PixelSize{180, 320} : PixelSize{270, 480};
 // The tour's stops each start afresh, so the tour is played in TOUR_PARTS parts side by side, which the build sets.
 
 using Show = std::function<void(Driver&)>;
