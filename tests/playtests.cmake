@@ -6,6 +6,13 @@ function(fern_playtest name)
   set_tests_properties(playtest.${name} PROPERTIES COST 10)
 endfunction()
 
+# A test of window_tests in a window of its own.
+function(fern_window_test name filter)
+  add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/on_xvfb.sh $<TARGET_FILE:window_tests>
+                                --gtest_filter=${filter})
+  set_tests_properties(${name} PROPERTIES COST 50 ENVIRONMENT SDL_RENDER_VSYNC=0)
+endfunction()
+
 # The seasonal events add tiles to the boards, and windows and challenges to the menus.
 set(days ordinary halloween christmas lunar_new_year)
 set(ordinary --now 2025-06-10T12:00:00Z)
@@ -29,10 +36,15 @@ if(FERN_SANITIZE)
   endforeach()
 else()
   fern_playtest(on_screen.every_job battles --level 1 --abilities --screen)
-  # Frames mended in the window of a display that draws with the processor.
-  add_test(NAME window.repairs COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/on_xvfb.sh $<TARGET_FILE:window_tests>
-                                       --gtest_filter=Repairs.EqualWholeFramesInTheWindow)
-  set_tests_properties(window.repairs PROPERTIES COST 50)
+  # Frames mended in the window of a display that draws with the processor: the parts of the tour and the monkey side
+  # by side, and the monkey again where SDL draws with the processor itself.
+  math(EXPR last_part "${WINDOW_TOUR_PARTS} - 1")
+  foreach(part RANGE ${last_part})
+    fern_window_test(window.repairs.tour_${part} RepairsInTheWindow.EqualWholeFrames/Tour${part})
+  endforeach()
+  fern_window_test(window.repairs.monkey RepairsInTheWindow.EqualWholeFrames/MonkeyRun)
+  fern_window_test(window.repairs.software RepairsInTheWindow.EqualWholeFrames/MonkeyRun:Resizing.*)
+  set_tests_properties(window.repairs.software PROPERTIES ENVIRONMENT "SDL_RENDER_VSYNC=0;SDL_RENDER_DRIVER=software")
   foreach(language en es ru)
     foreach(size 540x960 432x960 720x960)
       fern_playtest(tour.${language}.${size} tour --lang ${language} --size ${size}
@@ -40,6 +52,9 @@ else()
     endforeach()
   endforeach()
 endif()
+
+# The window resized and made to fill the screen while the game plays.
+fern_window_test(window.resizing Resizing.*)
 
 add_test(NAME playtest.command_line COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/playtest/command_line.sh $<TARGET_FILE:playtest>)
 add_test(NAME real_window COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/real_window.sh $<TARGET_FILE:fern-hollows>

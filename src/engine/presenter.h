@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/painter.h"
 
 namespace fern {
 
-// Shows frames through a painter. Only what changed is painted again, and that only while the buffer is shown to hold
-// the frame before: the display says so, or the pixels of the last frame's changes are still there. Otherwise the
-// frame is painted whole, which is always right.
+// Shows frames through a painter. Only what changed since the last frame is painted again, into the painter's own
+// canvas, which keeps that frame; where the canvas cannot be mended the frame is painted whole.
 class Presenter {
  public:
   struct Counts {
@@ -23,30 +24,22 @@ class Presenter {
 
   // Presents nothing, and says false, when nothing that shows has changed since the last frame.
   bool Show(const DrawList& list);
-  // After the desktop may have spoilt the picture, or changed how it keeps the buffers: the next frame is painted
-  // whole, and the buffer is tried again.
+  // The next frame is painted whole and presented, even one like the last.
   void Forget();
-  // Paints each repaired frame whole as well, before it is shown, and counts where the two differ.
+  // The next frame is presented even if nothing in it changed, as when the desktop has spoilt the window's picture.
+  void ShowAgain() { again_ = true; }
+  // Paints each mended frame whole as well, aside, and counts where the two differ. One that differs is painted
+  // whole before it is shown.
   void Compare() { comparing_ = true; }
   const Counts& counts() const { return counts_; }
 
  private:
-  // Rows of what was last painted, and their pixels then.
-  struct Proof {
-    Rect row;
-    std::vector<Pixel> pixels;
-  };
-
-  bool HoldsLastFrame(const std::optional<int>& age);
-  void CompareWithWhole(const DrawList& list, const Rect& whole);
+  void CompareWithWhole(const DrawList& list);
 
   Painter& painter_;
   std::optional<std::vector<Quad>> shown_;
   std::pair<int, int> size_{};
-  // Where the display does not tell the buffer's age: whether the buffer has been seen to keep a frame, and, while it
-  // has, what it should still hold.
-  std::optional<bool> keeps_;
-  std::vector<Proof> proofs_;
+  bool again_ = false;
   bool comparing_ = false;
   Counts counts_;
 };

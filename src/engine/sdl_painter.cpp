@@ -1,113 +1,9 @@
 #include "engine/sdl_painter.h"
 
-#include <dlfcn.h>
-
 #include <array>
-#include <optional>
 #include <stdexcept>
-#include <string_view>
 
 namespace fern {
-namespace {
-
-// The few calls of the two ways of opening GL in a window that tell how old a buffer is. They are declared here, and
-// found in the libraries that SDL has already loaded, so that we need none of their headers.
-namespace glx {
-using Display = void;
-using Drawable = unsigned long;
-constexpr int SUCCESS = 0;
-constexpr int SCREEN = 0x800C;
-constexpr int BACK_BUFFER_AGE = 0x20F4;
-using GetCurrentContext = void* (*)();
-using GetCurrentDisplay = Display* (*)();
-using GetCurrentDrawable = Drawable (*)();
-using QueryContext = int (*)(Display*, void*, int, int*);
-using QueryExtensionsString = const char* (*)(Display*, int);
-using QueryDrawable = void (*)(Display*, Drawable, int, unsigned int*);
-}  // namespace glx
-
-namespace egl {
-constexpr int EXTENSIONS = 0x3055;
-constexpr int DRAW = 0x3059;
-constexpr int BUFFER_AGE = 0x313D;
-using GetCurrentContext = void* (*)();
-using GetCurrentDisplay = void* (*)();
-using GetCurrentSurface = void* (*)(int);
-using QueryString = const char* (*)(void*, int);
-using QuerySurface = unsigned int (*)(void*, void*, int, int*);
-}  // namespace egl
-
-using AgeQuery = std::function<std::optional<int>()>;
-
-void* LoadedLibrary(std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    if (void* library = dlopen(name, RTLD_LAZY | RTLD_NOLOAD)) return library;
-  }
-  return nullptr;
-}
-
-template <class Function>
-Function Find(void* library, const char* name) {
-  return reinterpret_cast<Function>(dlsym(library, name));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
-}
-
-// Whether a list of extensions, split by spaces, holds that one.
-bool Lists(const char* extensions, std::string_view name) {
-  for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
-    const std::size_t end = std::min(rest.find(' '), rest.size());
-    if (rest.substr(0, end) == name) return true;
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
-  return false;
-}
-
-AgeQuery EglAge() {
-  void* library = LoadedLibrary({"libEGL.so.1", "libEGL.so"});
-  if (!library) return {};
-  const auto currentContext = Find<egl::GetCurrentContext>(library, "eglGetCurrentContext");
-  const auto currentDisplay = Find<egl::GetCurrentDisplay>(library, "eglGetCurrentDisplay");
-  const auto currentSurface = Find<egl::GetCurrentSurface>(library, "eglGetCurrentSurface");
-  const auto queryString = Find<egl::QueryString>(library, "eglQueryString");
-  const auto querySurface = Find<egl::QuerySurface>(library, "eglQuerySurface");
-  if (!currentContext || !currentDisplay || !currentSurface || !queryString || !querySurface || !currentContext()) {
-    return {};
-  }
-  if (!Lists(queryString(currentDisplay(), egl::EXTENSIONS), "EGL_EXT_buffer_age")) return {};
-  return [=]() -> std::optional<int> {
-    int age = 0;
-    void* surface = currentSurface(egl::DRAW);
-    if (!surface || querySurface(currentDisplay(), surface, egl::BUFFER_AGE, &age) == 0) return {};
-    return age;
-  };
-}
-
-AgeQuery GlxAge() {
-  void* library = LoadedLibrary({"libGL.so.1", "libGLX.so.0", "libGL.so"});
-  if (!library) return {};
-  const auto currentContext = Find<glx::GetCurrentContext>(library, "glXGetCurrentContext");
-  const auto currentDisplay = Find<glx::GetCurrentDisplay>(library, "glXGetCurrentDisplay");
-  const auto currentDrawable = Find<glx::GetCurrentDrawable>(library, "glXGetCurrentDrawable");
-  const auto queryContext = Find<glx::QueryContext>(library, "glXQueryContext");
-  const auto queryExtensions = Find<glx::QueryExtensionsString>(library, "glXQueryExtensionsString");
-  const auto queryDrawable = Find<glx::QueryDrawable>(library, "glXQueryDrawable");
-  if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !queryExtensions || !queryDrawable) {
-    return {};
-  }
-  void* context = currentContext();
-  int screen = 0;
-  if (!context || queryContext(currentDisplay(), context, glx::SCREEN, &screen) != glx::SUCCESS) return {};
-  // Asked for an attribute that it does not know, the X server ends the program.
-  if (!Lists(queryExtensions(currentDisplay(), screen), "GLX_EXT_buffer_age")) return {};
-  return [=]() -> std::optional<int> {
-    const glx::Drawable drawable = currentDrawable();
-    if (!drawable) return {};
-    unsigned int age = 0;
-    queryDrawable(currentDisplay(), drawable, glx::BACK_BUFFER_AGE, &age);
-    return static_cast<int>(age);
-  };
-}
-
-}  // namespace
 
 SdlPainter::SdlPainter(SDL_Window* window)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)),
@@ -118,11 +14,7 @@ SdlPainter::SdlPainter(SDL_Window* window)
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), blend_) != 0) standIn_ = std::make_unique<SoftPainter>();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
-  const std::string_view name = info.name ? info.name : "";
-  if (name == "opengl" || name == "opengles2") {
-    askAge_ = EglAge();
-    if (!askAge_) askAge_ = GlxAge();
-  }
+  targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 SDL_Point SdlPainter::OutputSize() const {
@@ -134,51 +26,169 @@ SDL_Point SdlPainter::OutputSize() const {
 bool SdlPainter::SetView(const SDL_Rect& view) {
   const bool moved = view.x != view_.x || view.y != view_.y || view.w != view_.w || view.h != view_.h;
   view_ = view;
+  if (moved) holds_ = false;
   return moved;
 }
 
-std::optional<int> SdlPainter::BufferAge() {
-  // What stands in paints the whole frame into a picture, and that is copied whole.
-  if (standIn_) return 0;
-  if (askAge_) return askAge_();
-  return {};
+void SdlPainter::Lose(bool textures) {
+  holds_ = false;
+  if (!textures) return;
+  // Released while the renderer still owns them, then made afresh as they are needed.
+  canvas_.reset();
+  aside_.reset();
+  textures_ = {};
 }
 
 void SdlPainter::Paint(const DrawList& list) {
   SDL_Renderer* renderer = renderer_.get();
+  if (standIn_) {
+    standInFrame_ = standIn_->Paint(list);
+    UploadStandIn({});
+    return;
+  }
+  const bool canvas = FitCanvas();
+  SDL_SetRenderTarget(renderer, canvas ? canvas_.get() : nullptr);
+  PaintWhole(list);
+  SDL_SetRenderTarget(renderer, nullptr);
+  holds_ = canvas;
+}
+
+bool SdlPainter::Mend(const DrawList& list, const std::vector<Rect>& areas) {
+  if (!holds_) return false;
+  if (standIn_) {
+    if (standInFrame_.width != list.width() || standInFrame_.height != list.height()) return false;
+    standIn_->Paint(list, standInFrame_, areas);
+    UploadStandIn(areas);
+    return holds_;
+  }
+  if (!FitCanvas() || !holds_) return false;
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderTarget(renderer, canvas_.get());
+  SDL_RenderSetViewport(renderer, &view_);
+  textures_.Prepare(list, [this](const Image& image) { return Upload(image); });
+  for (const Rect& area : areas) PaintQuads(list, area);
+  SDL_SetRenderTarget(renderer, nullptr);
+  return true;
+}
+
+std::vector<Pixel> SdlPainter::Read(const Rect& area) {
+  if (!holds_) return {};
+  if (standIn_) {
+    std::vector<Pixel> pixels;
+    const Rect within = area.Intersection({{0, 0}, {standInFrame_.width, standInFrame_.height}});
+    for (int y = static_cast<int>(within.min.y); static_cast<float>(y) < within.max.y; ++y) {
+      for (int x = static_cast<int>(within.min.x); static_cast<float>(x) < within.max.x; ++x) {
+        pixels.push_back(standInFrame_.At(x, y));
+      }
+    }
+    return pixels;
+  }
+  return ReadFrom(canvas_.get(), area);
+}
+
+std::vector<Pixel> SdlPainter::ReadWhole(const DrawList& list) {
+  if (standIn_) return standIn_->Paint(list).pixels;
+  if (!canvas_) return {};
+  int width = 0;
+  int height = 0;
+  if (!aside_ || SDL_QueryTexture(aside_.get(), nullptr, nullptr, &width, &height) != 0 || width != canvasSize_.x ||
+      height != canvasSize_.y) {
+    aside_ = Target(canvasSize_);
+  }
+  if (!aside_) return {};
+  SDL_SetRenderTarget(renderer_.get(), aside_.get());
+  PaintWhole(list);
+  return ReadFrom(aside_.get(), {{0, 0}, {static_cast<float>(list.width()), static_cast<float>(list.height())}});
+}
+
+void SdlPainter::Present() {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (standIn_) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (canvas_) SDL_RenderCopy(renderer, canvas_.get(), nullptr, &view_);
+  } else if (holds_) {
+    // Every pixel of the window, the black bars too, so nothing that the window's buffers held shows through.
+    SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer);
+}
+
+bool SdlPainter::FitCanvas() {
+  if (!targets_) return false;
+  const SDL_Point size = OutputSize();
+  if (canvas_ && size.x == canvasSize_.x && size.y == canvasSize_.y) return true;
+  holds_ = false;
+  canvas_.reset();
+  canvas_ = Target(size);
+  canvasSize_ = size;
+  return canvas_ != nullptr;
+}
+
+SdlPointer<SDL_Texture> SdlPainter::Target(SDL_Point size) const {
+  SdlPointer<SDL_Texture> target(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (!target) return target;
+  SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+  return target;
+}
+
+void SdlPainter::PaintWhole(const DrawList& list) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderSetViewport(renderer, &view_);
-  if (standIn_) {
-    SDL_RenderCopy(renderer, Upload(standIn_->Paint(list)).texture.get(), nullptr, nullptr);
-    return;
-  }
   textures_.Prepare(list, [this](const Image& image) { return Upload(image); });
   PaintQuads(list, {{0, 0}, {static_cast<float>(view_.w), static_cast<float>(view_.h)}});
 }
 
-void SdlPainter::Paint(const DrawList& list, const std::vector<Rect>& areas) {
-  if (standIn_) return Paint(list);
-  SDL_RenderSetViewport(renderer_.get(), &view_);
-  textures_.Prepare(list, [this](const Image& image) { return Upload(image); });
-  for (const Rect& area : areas) PaintQuads(list, area);
-}
-
-std::vector<Pixel> SdlPainter::Read(const Rect& area) {
-  // Read from the window, not from within the view.
+std::vector<Pixel> SdlPainter::ReadFrom(SDL_Texture* target, const Rect& area) {
+  SDL_Renderer* renderer = renderer_.get();
+  // From the whole texture, not from within the view.
   const SDL_Rect pixels{view_.x + static_cast<int>(area.min.x), view_.y + static_cast<int>(area.min.y),
                         static_cast<int>(area.Size().x), static_cast<int>(area.Size().y)};
   std::vector<Pixel> read(static_cast<std::size_t>(pixels.w) * pixels.h);
-  SDL_RenderSetViewport(renderer_.get(), nullptr);
-  const int failed = SDL_RenderReadPixels(renderer_.get(), &pixels, SDL_PIXELFORMAT_RGBA32, read.data(),
+  SDL_SetRenderTarget(renderer, target);
+  SDL_RenderSetViewport(renderer, nullptr);
+  const int failed = SDL_RenderReadPixels(renderer, &pixels, SDL_PIXELFORMAT_RGBA32, read.data(),
                                           pixels.w * static_cast<int>(sizeof(Pixel)));
-  SDL_RenderSetViewport(renderer_.get(), &view_);
+  SDL_SetRenderTarget(renderer, nullptr);
   if (failed != 0) return {};
   return read;
 }
 
-void SdlPainter::Present() { SDL_RenderPresent(renderer_.get()); }
+void SdlPainter::UploadStandIn(const std::vector<Rect>& areas) {
+  const Image& frame = standInFrame_;
+  int width = 0;
+  int height = 0;
+  if (canvas_) SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &width, &height);
+  const bool fresh = !canvas_ || width != frame.width || height != frame.height;
+  if (fresh) {
+    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, frame.width,
+                                    frame.height));
+    if (canvas_) SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+  }
+  holds_ = canvas_ != nullptr;
+  if (!canvas_) return;
+  const auto pitch = frame.width * static_cast<int>(sizeof(Pixel));
+  if (fresh || areas.empty()) {
+    SDL_UpdateTexture(canvas_.get(), nullptr, frame.pixels.data(), pitch);
+    return;
+  }
+  for (const Rect& area : areas) {
+    const Rect within = area.Intersection({{0, 0}, {frame.width, frame.height}});
+    const SDL_Rect pixels{static_cast<int>(within.min.x), static_cast<int>(within.min.y),
+                          static_cast<int>(within.Size().x), static_cast<int>(within.Size().y)};
+    if (pixels.w <= 0 || pixels.h <= 0) continue;
+    SDL_UpdateTexture(canvas_.get(), &pixels, &frame.At(pixels.x, pixels.y), pitch);
+  }
+}
 
 SdlPainter::Texture SdlPainter::Upload(const Image& image) const {
   Texture stored{SdlPointer<SDL_Texture>(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,

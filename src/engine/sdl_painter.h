@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "engine/image_cache.h"
 #include "engine/painter.h"
 #include "engine/sdl_pointer.h"
@@ -10,8 +7,9 @@
 
 namespace fern {
 
-// Paints frames into a window, within a view of it. Where no graphics driver can blend as we need, the soft painter
-// stands in.
+// Paints frames into a window, within a view of it. The frame is kept in a texture the size of the window, which is
+// mended and then copied whole to the window; where the graphics driver can give no such texture, every frame is
+// painted whole into the window. Where it cannot blend as we need, the soft painter stands in, and keeps the frame.
 class SdlPainter : public Painter {
  public:
   explicit SdlPainter(SDL_Window* window);
@@ -19,11 +17,13 @@ class SdlPainter : public Painter {
   SDL_Point OutputSize() const;
   // Says whether it moved or changed its size.
   bool SetView(const SDL_Rect& view);
+  // After the renderer has lost what its render targets held, or, with `textures`, all its textures.
+  void Lose(bool textures);
 
-  std::optional<int> BufferAge() override;
   void Paint(const DrawList& list) override;
-  void Paint(const DrawList& list, const std::vector<Rect>& areas) override;
+  bool Mend(const DrawList& list, const std::vector<Rect>& areas) override;
   std::vector<Pixel> Read(const Rect& area) override;
+  std::vector<Pixel> ReadWhole(const DrawList& list) override;
   void Present() override;
 
  private:
@@ -33,16 +33,31 @@ class SdlPainter : public Painter {
   };
 
   Texture Upload(const Image& image) const;
+  // Makes the canvas the size of the window where it is not, which loses what it held. False where there is none.
+  bool FitCanvas();
+  SdlPointer<SDL_Texture> Target(SDL_Point size) const;
+  void PaintWhole(const DrawList& list);
   void PaintQuads(const DrawList& list, const Rect& area);
   void PaintQuad(const Quad& quad);
+  // Of `target`, the view's pixels at `area`, as it is within the view.
+  std::vector<Pixel> ReadFrom(SDL_Texture* target, const Rect& area);
+  // The stand-in's frame, shown as it is.
+  void UploadStandIn(const std::vector<Rect>& areas);
 
   SdlPointer<SDL_Renderer> renderer_;
   SDL_BlendMode blend_;
+  bool targets_ = false;  // Whether the renderer can paint into a texture.
   std::unique_ptr<SoftPainter> standIn_;
   ImageCache<Texture> textures_;
   SDL_Rect view_{};
-  // Asks the graphics driver how old the buffer painted next is, where it can say.
-  std::function<std::optional<int>()> askAge_;
+  // The kept frame: a texture the size of the window, or, where the soft painter stands in, its picture of the view
+  // and a copy of that as a texture.
+  SdlPointer<SDL_Texture> canvas_;
+  SDL_Point canvasSize_{};
+  Image standInFrame_;
+  bool holds_ = false;  // Whether the canvas holds the last frame painted.
+  // Where a frame is painted whole to check the canvas.
+  SdlPointer<SDL_Texture> aside_;
 };
 
 }  // namespace fern

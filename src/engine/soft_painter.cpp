@@ -79,51 +79,42 @@ void SoftPainter::Paint(const DrawList& list, Image& frame, const std::vector<Re
   }
 }
 
-std::optional<int> SoftDisplay::BufferAge() {
-  if (!setup_.tellsAge || buffers_.empty()) return setup_.tellsAge ? std::optional(0) : std::nullopt;
-  return shownAt_[back_] == 0 ? 0 : static_cast<int>(presented_ - shownAt_[back_] + 1);
-}
-
-void SoftDisplay::Fit(const DrawList& list) {
-  if (!buffers_.empty() && buffers_.front().width == list.width() && buffers_.front().height == list.height()) return;
-  const std::size_t count = setup_.turnsFrom == 0 ? static_cast<std::size_t>(setup_.buffers) : 1;
-  buffers_.assign(count, Image(list.width(), list.height(), BLACK));
-  shownAt_.assign(count, 0);
-  back_ = 0;
-}
-
 void SoftDisplay::Paint(const DrawList& list) {
-  Fit(list);
-  buffers_[back_] = painter_.Paint(list);
+  canvas_ = painter_.Paint(list);
+  holds_ = true;
 }
 
-void SoftDisplay::Paint(const DrawList& list, const std::vector<Rect>& areas) {
-  Fit(list);
-  painter_.Paint(list, buffers_[back_], areas);
+bool SoftDisplay::Mend(const DrawList& list, const std::vector<Rect>& areas) {
+  if (!holds_ || canvas_.width != list.width() || canvas_.height != list.height()) return false;
+  painter_.Paint(list, canvas_, areas);
+  return true;
 }
 
 std::vector<Pixel> SoftDisplay::Read(const Rect& area) {
-  if (buffers_.empty()) return {};
-  const Image& buffer = buffers_[back_];
-  const Rect within = area.Intersection({{0, 0}, {buffer.width, buffer.height}});
+  const Rect within = area.Intersection({{0, 0}, {canvas_.width, canvas_.height}});
   std::vector<Pixel> pixels;
   for (int y = static_cast<int>(within.min.y); static_cast<float>(y) < within.max.y; ++y) {
     for (int x = static_cast<int>(within.min.x); static_cast<float>(x) < within.max.x; ++x) {
-      pixels.push_back(buffer.At(x, y));
+      pixels.push_back(canvas_.At(x, y));
     }
   }
   return pixels;
 }
 
+std::vector<Pixel> SoftDisplay::ReadWhole(const DrawList& list) { return painter_.Paint(list).pixels; }
+
 void SoftDisplay::Present() {
-  if (buffers_.empty()) return;
+  if (buffers_.empty()) buffers_.resize(setup_.turnsFrom == 0 ? static_cast<std::size_t>(setup_.buffers) : 1);
+  // Whatever older frame the buffer held is painted over.
+  buffers_[back_] = canvas_;
   shown_ = buffers_[back_];
-  shownAt_[back_] = ++presented_;
-  if (presented_ == setup_.turnsFrom) {
-    buffers_.resize(static_cast<std::size_t>(setup_.buffers), buffers_[back_]);
-    shownAt_.resize(buffers_.size(), 0);
-  }
+  if (++presented_ == setup_.turnsFrom) buffers_.resize(static_cast<std::size_t>(setup_.buffers), shown_);
   back_ = (back_ + 1) % buffers_.size();
+}
+
+void SoftDisplay::Lose() {
+  for (Pixel& pixel : canvas_.pixels) pixel = {255, 0, 255, 255};
+  holds_ = false;
 }
 
 }  // namespace fern

@@ -18,35 +18,36 @@ class SoftPainter {
   ImageCache<Image> images_;
 };
 
-// A display that paints with the processor. One buffer is kept and painted over, as most displays do, until
-// `turnsFrom` frames have been shown; from then on `buffers` take turns, those added starting as copies of the last
-// frame, as when a compositor starts to take the window's frames.
+// A display that paints with the processor, into a canvas that it shows by copying it whole into its buffers. One
+// buffer is kept and painted over, as most displays do, until `turnsFrom` frames have been shown; from then on
+// `buffers` take turns, those added starting as copies of the last frame, as when a compositor starts to take the
+// window's frames.
 class SoftDisplay : public Painter {
  public:
   struct Setup {
     int buffers = 1;
     std::int64_t turnsFrom = 0;
-    bool tellsAge = false;
   };
 
   explicit SoftDisplay(Setup setup) : setup_(setup) {}
 
-  std::optional<int> BufferAge() override;
   void Paint(const DrawList& list) override;
-  void Paint(const DrawList& list, const std::vector<Rect>& areas) override;
+  bool Mend(const DrawList& list, const std::vector<Rect>& areas) override;
   std::vector<Pixel> Read(const Rect& area) override;
+  std::vector<Pixel> ReadWhole(const DrawList& list) override;
   void Present() override;
+  // Spoils the canvas's pixels, as a display does that loses its render targets.
+  void Lose();
 
   const Image& shown() const { return shown_; }
   std::int64_t presented() const { return presented_; }
 
  private:
-  void Fit(const DrawList& list);
-
   Setup setup_;
   SoftPainter painter_;
+  Image canvas_;
+  bool holds_ = false;  // Whether the canvas holds the last frame painted.
   std::vector<Image> buffers_;
-  std::vector<std::int64_t> shownAt_;  // Of each buffer, the count of presents when it was last shown; 0: never.
   std::size_t back_ = 0;
   std::int64_t presented_ = 0;
   Image shown_;

@@ -48,21 +48,6 @@ SDL_Rect Letterbox(int width, int height, const Stage& stage) {
   return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
-// Whether the desktop may have spoilt the picture, or changed the way that it keeps the window's buffers. Only those
-// about the pointer and the keyboard's focus surely leave both alone.
-bool Unsettles(const SDL_WindowEvent& event) {
-  switch (event.event) {
-    case SDL_WINDOWEVENT_ENTER:
-    case SDL_WINDOWEVENT_LEAVE:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_TAKE_FOCUS:
-    case SDL_WINDOWEVENT_HIT_TEST:
-    case SDL_WINDOWEVENT_CLOSE: return false;
-    default: return true;
-  }
-}
-
 }  // namespace
 
 struct Window::Display {
@@ -71,6 +56,7 @@ struct Window::Display {
   std::unique_ptr<SdlPainter> painter;
   std::unique_ptr<Presenter> presenter;
   bool comparing = false;
+  SDL_Point output{};
   DrawList list;
 };
 
@@ -99,6 +85,12 @@ PixelSize Window::size() const {
   return size;
 }
 
+void Window::Resize(PixelSize size) { SDL_SetWindowSize(display_->window.get(), size.width, size.height); }
+
+void Window::SetFullScreen(bool fullScreen) {
+  SDL_SetWindowFullscreen(display_->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 // SDL passes the first finger on as the mouse.
 bool Window::DeliverEvents(Stage& stage) {
   const auto toWorld = [&](int x, int y) {
@@ -111,11 +103,14 @@ bool Window::DeliverEvents(Stage& stage) {
     switch (event.type) {
       case SDL_QUIT: return false;
       case SDL_WINDOWEVENT:
-        if (display_->presenter && Unsettles(event.window)) display_->presenter->Forget();
+        // The desktop may have spoilt the picture; the canvas still holds it.
+        if (display_->presenter && event.window.event == SDL_WINDOWEVENT_EXPOSED) display_->presenter->ShowAgain();
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
-        if (display_->presenter) display_->presenter->Forget();
+        if (!display_->presenter) break;
+        display_->painter->Lose(event.type == SDL_RENDER_DEVICE_RESET);
+        display_->presenter->Forget();
         break;
       case SDL_MOUSEMOTION: input.Move(toWorld(event.motion.x, event.motion.y)); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -139,7 +134,10 @@ bool Window::Draw(Stage& stage) {
   if (SDL_GetWindowFlags(display_->window.get()) & SDL_WINDOW_MINIMIZED) return false;
   const SDL_Point output = display_->painter->OutputSize();
   const SDL_Rect view = Letterbox(output.x, output.y, stage);
-  if (display_->painter->SetView(view)) display_->presenter->Forget();
+  // The canvas is made afresh at the window's new size, and painted whole.
+  const bool resized = output.x != display_->output.x || output.y != display_->output.y;
+  display_->output = output;
+  if (display_->painter->SetView(view) || resized) display_->presenter->Forget();
   stage.Draw(display_->list, view.w, view.h, true);
   return display_->presenter->Show(display_->list);
 }

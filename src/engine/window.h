@@ -25,11 +25,14 @@ class Window {
   // Before anything is drawn. Loading the graphics driver makes this slow.
   void Show(const std::string& iconFile);
   PixelSize size() const;
+  // As the player does by dragging the window's corner, or by making it fill the screen and back.
+  void Resize(PixelSize size);
+  void SetFullScreen(bool fullScreen);
   // False once the player has closed the window.
   bool DeliverEvents(Stage& stage);
   // False when there was nothing new to paint.
   bool Draw(Stage& stage);
-  // Paints each frame that would be repaired in parts whole as well, and counts where the two differ.
+  // Paints each mended frame whole as well, aside, and counts where the two differ.
   void CompareRepairs();
   const Presenter::Counts& counts() const;
 

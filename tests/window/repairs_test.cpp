@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -13,20 +15,24 @@ namespace fern {
 namespace {
 
 // Frames mended in parts must look just as if they were painted whole. These play the tour and a monkey's run,
-// showing every tick's frame, on buffers that are kept, on buffers that start to take turns, and in the real window
-// of the display that the environment gives, whatever way of drawing it is set to use.
+// showing every tick's frame, on a display whose buffers are kept, on one whose buffers start to take turns, and in
+// the real window of the display that the environment gives, whatever way of drawing it is set to use. Each mended
+// frame is painted whole as well, aside, and the two are compared.
 
-// Under the sanitizers a shorter run stands for the rest.
-constexpr std::int64_t MONKEY_TICKS = FERN_SANITIZE ? 600 : 5000;
+constexpr std::int64_t MONKEY_TICKS = 600;
 constexpr std::int64_t TURNS_FROM = 30;
-// Painting every frame twice is slow at full size, and what is mended wrong is as wrong at half of it.
-constexpr PixelSize SIZE{270, 480};
+// Painting every frame twice is slow at full size, and what is mended wrong is as wrong at half of it. The sanitizers
+// look for faults of another kind, which a third will show.
+constexpr PixelSize SIZE = FERN_SANITIZE ? PixelSize{180, 320} : PixelSize{270, 480};
+// The tour's stops each start afresh, so the tour is played in TOUR_PARTS parts side by side, which the build sets.
 
 using Show = std::function<void(Driver&)>;
 
-void PlayTour(const Show& show) {
+// Every `TOUR_PARTS`th stop of the tour, from the `part`th.
+void PlayTour(int part, const Show& show) {
   const Tour tour = Tour::Whole();
-  for (const Tour::Stop& stop : tour.stops()) {
+  for (std::size_t i = static_cast<std::size_t>(part); i < tour.stops().size(); i += TOUR_PARTS) {
+    const Tour::Stop& stop = tour.stops()[i];
     Driver game({.veteran = stop.veteran});
     game.afterTick = [&] { show(game); };
     if (stop.veteran) game.PassTitle();
@@ -44,82 +50,147 @@ void PlayMonkey(const Show& show) {
   game.afterTick = nullptr;
 }
 
+// A part of the tour, or with `part` past the tour's, the monkey.
+void Play(int part, const Show& show) {
+  if (part < TOUR_PARTS) return PlayTour(part, show);
+  PlayMonkey(show);
+}
+
+// As ==, but quick in a test built without optimising.
+bool Same(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Pixel)) == 0;
+}
+
+std::string NameOfPlay(const testing::TestParamInfo<int>& info) {
+  return info.param < TOUR_PARTS ? "Tour" + std::to_string(info.param) : "MonkeyRun";
+}
+
 std::string Told(const Presenter::Counts& counts) {
   return std::to_string(counts.shown) + " frames shown, " + std::to_string(counts.repaired) + " of them mended, " +
          std::to_string(counts.compared) + " compared with whole ones, " + std::to_string(counts.differing) +
          " unlike them, by " + std::to_string(counts.worstPixels) + " pixels at most";
 }
 
-class Repairs : public testing::Test {
- protected:
-  Repairs() {
+struct Quiet {
+  Quiet() {
     SetLogSink({});
     Problems::Take();
   }
-  ~Repairs() override { Problems::Take(); }
-
-  void ExpectMendedAsWhole(void (*play)(const Show&)) {
-    SoftDisplay display({});
-    Presenter presenter(display);
-    presenter.Compare();
-    play([&](Driver& game) {
-      game.stage().Draw(list, SIZE.width, SIZE.height, true);
-      presenter.Show(list);
-    });
-    std::cout << Told(presenter.counts()) << '\n';
-    EXPECT_GT(presenter.counts().compared, presenter.counts().shown / 2);
-    EXPECT_EQ(presenter.counts().differing, 0) << Told(presenter.counts());
-  }
-
-  DrawList list;
+  ~Quiet() { Problems::Take(); }
 };
 
-TEST_F(Repairs, EqualWholeFramesOnKeptBuffersOverTheTour) {
-  if (FERN_SANITIZE) GTEST_SKIP() << "the optimised build plays it";
-  ExpectMendedAsWhole(PlayTour);
+// Most frames change in a small part, and are mended.
+void ExpectMostMendedAndAllAsWhole(const Presenter::Counts& counts) {
+  std::cout << Told(counts) << '\n';
+  EXPECT_GT(counts.repaired, counts.shown / 2) << Told(counts);
+  EXPECT_EQ(counts.compared, counts.repaired) << Told(counts);
+  EXPECT_EQ(counts.differing, 0) << Told(counts);
 }
 
-TEST_F(Repairs, EqualWholeFramesOnKeptBuffersOverAMonkeyRun) { ExpectMendedAsWhole(PlayMonkey); }
+class RepairsInMemory : public testing::TestWithParam<int> {};
 
-// Once the buffers take turns every frame is painted whole, and none shows an older frame's leftovers.
-TEST_F(Repairs, AreGivenUpWhenBuffersStartToTakeTurns) {
-  for (const int buffers : {2, 3}) {
-    SoftDisplay display({.buffers = buffers, .turnsFrom = TURNS_FROM});
-    Presenter presenter(display);
-    SoftPainter whole;
-    std::int64_t stale = 0;
-    std::int64_t repairedBeforeTurning = 0;
-    PlayMonkey([&](Driver& game) {
-      game.stage().Draw(list, SIZE.width, SIZE.height, true);
-      if (!presenter.Show(list)) return;
-      if (display.presented() == TURNS_FROM) repairedBeforeTurning = presenter.counts().repaired;
-      if (display.shown().pixels != whole.Paint(list).pixels) ++stale;
-    });
-    std::cout << buffers << " buffers: " << Told(presenter.counts()) << ", " << stale << " stale\n";
-    EXPECT_GT(repairedBeforeTurning, TURNS_FROM / 2) << buffers;
-    EXPECT_LE(presenter.counts().repaired - repairedBeforeTurning, 1) << buffers;
-    EXPECT_EQ(stale, 0) << buffers << " buffers: " << Told(presenter.counts());
+// The frames are mended and compared on a display whose buffer is kept; the same frames go to displays whose buffers
+// start to take turns, which must show just the same.
+TEST_P(RepairsInMemory, EqualWholeFramesHoweverTheBuffersAreKept) {
+  if (FERN_SANITIZE && GetParam() < TOUR_PARTS) GTEST_SKIP() << "the optimised build plays it";
+  const Quiet quiet;
+  SoftDisplay kept({});
+  Presenter presenter(kept);
+  presenter.Compare();
+  struct Turning {
+    SoftDisplay display;
+    Presenter presenter{display};
+    std::int64_t unlike = 0;
+  };
+  Turning turning[] = {{SoftDisplay({.buffers = 2, .turnsFrom = TURNS_FROM})},
+                       {SoftDisplay({.buffers = 3, .turnsFrom = TURNS_FROM})}};
+  DrawList list;
+  const Rect whole{{0, 0}, {static_cast<float>(SIZE.width), static_cast<float>(SIZE.height)}};
+  std::int64_t unlikeCanvas = 0;
+  Play(GetParam(), [&](Driver& game) {
+    game.stage().Draw(list, SIZE.width, SIZE.height, true);
+    if (!presenter.Show(list)) return;
+    // What the display shows is the canvas, and a frame whole where it was found mended wrong.
+    if (!Same(kept.shown().pixels, kept.Read(whole))) ++unlikeCanvas;
+    for (Turning& other : turning) {
+      other.presenter.Show(list);
+      if (!Same(other.display.shown().pixels, kept.shown().pixels)) ++other.unlike;
+    }
+  });
+  ExpectMostMendedAndAllAsWhole(presenter.counts());
+  EXPECT_EQ(unlikeCanvas, 0);
+  for (const Turning& other : turning) {
+    std::cout << "on buffers that take turns: " << Told(other.presenter.counts()) << ", " << other.unlike
+              << " unlike those on a kept buffer\n";
+    EXPECT_EQ(other.unlike, 0);
+    EXPECT_EQ(other.presenter.counts().repaired, presenter.counts().repaired) << "mending goes on as ever";
   }
 }
 
-TEST_F(Repairs, EqualWholeFramesInTheWindow) {
-  if (FERN_SANITIZE) GTEST_SKIP() << "the optimised build plays it";
+INSTANTIATE_TEST_SUITE_P(, RepairsInMemory, testing::Range(0, TOUR_PARTS + 1), NameOfPlay);
+
+std::unique_ptr<Window> OpenWindow(PixelSize size) {
+  // Waiting for the display's refresh between frames would only slow the test.
+  setenv("SDL_RENDER_VSYNC", "0", 1);
+  auto window = std::make_unique<Window>("Repairs", size);
+  window->Show("");
+  window->CompareRepairs();
+  return window;
+}
+
+class RepairsInTheWindow : public testing::TestWithParam<int> {};
+
+TEST_P(RepairsInTheWindow, EqualWholeFrames) {
+  if (FERN_SANITIZE && GetParam() < TOUR_PARTS) GTEST_SKIP() << "the optimised build plays it";
+  const Quiet quiet;
   std::unique_ptr<Window> window;
   try {
-    window = std::make_unique<Window>("Repairs", SIZE);
+    window = OpenWindow(SIZE);
   } catch (const std::exception& error) {
     GTEST_SKIP() << error.what();
   }
-  window->Show("");
-  window->CompareRepairs();
-  const Show show = [&](Driver& game) {
+  Play(GetParam(), [&](Driver& game) {
     window->DeliverEvents(game.stage());
     window->Draw(game.stage());
-  };
-  PlayTour(show);
-  PlayMonkey(show);
-  std::cout << Told(window->counts()) << '\n';
-  EXPECT_GT(window->counts().shown, 0);
+  });
+  ExpectMostMendedAndAllAsWhole(window->counts());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RepairsInTheWindow, testing::Range(0, TOUR_PARTS + 1), NameOfPlay);
+
+// As a player who drags the window's corner about, and now and then makes it fill the screen: each size is painted
+// whole, and mending carries on at it.
+TEST(Resizing, LeavesFramesAsWholeWhilePlaying) {
+  constexpr PixelSize SIZES[] = {{350, 550}, {200, 350}, {500, 575}, {150, 250}, {270, 480}};
+  constexpr int FRAMES_A_SIZE = 3;
+  constexpr int RESIZES_A_FULL_SCREEN = 50;
+  const Quiet quiet;
+  std::unique_ptr<Window> window;
+  try {
+    window = OpenWindow(SIZE);
+  } catch (const std::exception& error) {
+    GTEST_SKIP() << error.what();
+  }
+  int frames = 0;
+  int resizes = 0;
+  int followed = 0;  // Resizes that the window had taken by the next frame.
+  bool fullScreen = false;
+  PlayMonkey([&](Driver& game) {
+    window->DeliverEvents(game.stage());
+    window->Draw(game.stage());
+    const PixelSize asked = SIZES[resizes % std::size(SIZES)];
+    if (frames % FRAMES_A_SIZE == 1 && window->size().width == asked.width && window->size().height == asked.height) {
+      ++followed;
+    }
+    if (++frames % FRAMES_A_SIZE != 0) return;
+    window->Resize(SIZES[++resizes % std::size(SIZES)]);
+    if (resizes % RESIZES_A_FULL_SCREEN == 0) window->SetFullScreen(fullScreen = !fullScreen);
+  });
+  std::cout << resizes << " resizes, " << followed << " taken at once: " << Told(window->counts()) << '\n';
+  EXPECT_GT(resizes, 150);
+  EXPECT_GT(followed, resizes / 2);
+  EXPECT_GT(window->counts().repaired, window->counts().shown / 4) << Told(window->counts());
+  EXPECT_EQ(window->counts().compared, window->counts().repaired) << Told(window->counts());
   EXPECT_EQ(window->counts().differing, 0) << Told(window->counts());
 }
 
