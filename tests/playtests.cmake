@@ -28,15 +28,27 @@ if(FERN_SANITIZE)
     fern_playtest(on_screen.${job} battles --job ${job} --abilities --screen ${halloween})
   endforeach()
 else()
-  fern_playtest(on_screen.every_job battles --level 1 --abilities --screen)
+  # Each part plays every third battle.
+  foreach(part 1 2 3)
+    fern_playtest(on_screen.every_job.${part} battles --level 1 --abilities --screen --part ${part}/3)
+  endforeach()
   # Frames mended in the window of a display that draws with the processor.
   add_test(NAME window.repairs COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/on_xvfb.sh $<TARGET_FILE:window_tests>
                                        --gtest_filter=Repairs.EqualWholeFramesInTheWindow)
   set_tests_properties(window.repairs PROPERTIES COST 50)
+  # Each stop of the tour starts afresh, so parts of it run side by side. Once they have all run, the last test checks
+  # that between them they passed every screen.
+  set(tour_parts 4)
   foreach(language en es ru)
     foreach(size 540x960 432x960 720x960)
-      fern_playtest(tour.${language}.${size} tour --lang ${language} --size ${size}
-                    --out ${CMAKE_BINARY_DIR}/tour/${language}-${size})
+      set(tour tour.${language}.${size})
+      set(out ${CMAKE_BINARY_DIR}/tour/${language}-${size})
+      foreach(part RANGE 1 ${tour_parts})
+        fern_playtest(${tour}.${part} tour --part ${part}/${tour_parts} --lang ${language} --size ${size} --out ${out})
+        set_tests_properties(playtest.${tour}.${part} PROPERTIES FIXTURES_REQUIRED ${tour})
+      endforeach()
+      add_test(NAME playtest.${tour} COMMAND playtest tour --join ${tour_parts} --out ${out})
+      set_tests_properties(playtest.${tour} PROPERTIES FIXTURES_CLEANUP ${tour})
     endforeach()
   endforeach()
 endif()
