@@ -36,19 +36,19 @@ else()
   add_test(NAME window.repairs COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/on_xvfb.sh $<TARGET_FILE:window_tests>
                                        --gtest_filter=Repairs.EqualWholeFramesInTheWindow)
   set_tests_properties(window.repairs PROPERTIES COST 50)
-  # Each stop of the tour starts afresh, so parts of it run side by side. Once they have all run, the last test checks
-  # that between them they passed every screen.
+  # Each stop of the tour starts afresh, so parts of it run side by side, into a folder emptied first. The last part to
+  # finish checks that between them they passed every screen.
   set(tour_parts 4)
   foreach(language en es ru)
     foreach(size 540x960 432x960 720x960)
       set(tour tour.${language}.${size})
       set(out ${CMAKE_BINARY_DIR}/tour/${language}-${size})
+      add_test(NAME playtest.${tour}.begin COMMAND ${CMAKE_COMMAND} -E rm -rf ${out})
+      set_tests_properties(playtest.${tour}.begin PROPERTIES FIXTURES_SETUP ${tour})
       foreach(part RANGE 1 ${tour_parts})
         fern_playtest(${tour}.${part} tour --part ${part}/${tour_parts} --lang ${language} --size ${size} --out ${out})
         set_tests_properties(playtest.${tour}.${part} PROPERTIES FIXTURES_REQUIRED ${tour})
       endforeach()
-      add_test(NAME playtest.${tour} COMMAND playtest tour --join ${tour_parts} --out ${out})
-      set_tests_properties(playtest.${tour} PROPERTIES FIXTURES_CLEANUP ${tour})
     endforeach()
   endforeach()
 endif()

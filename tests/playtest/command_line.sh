@@ -47,12 +47,11 @@ done
 sort -o "$work/parts" "$work/parts"
 cmp -s "$work/whole" "$work/parts" || fail "Two parts do not play the battles of one run."
 
-# A part of the tour leaves it to the join of all the parts to check that every screen was shown.
+# A part of the tour that finds the records of all the others checks that together they showed every screen.
 run tour --part 1/150 --out "$work/tour" || fail "A part of the tour fails."
-run tour --join 150 --out "$work/tour" && fail "A join of parts that did not run passes."
-says '^part 2/150 of the tour did not finish$'
+for part in $(seq 2 150); do : >"$work/tour/part-$part-of-150.screens"; done
+run tour --part 1/150 --out "$work/tour" && fail "The last part of a tour that missed screens passes."
 says '^no stop shows '
-grep -q '^part 1/150 ' "$work/out" && fail "The part that ran is not counted."
 
 for step in 'expect-screen Map' 'tap btn_nothing' 'finish-battle' 'wait a-while' 'dance'; do
   run script - --seed 7 <<<"$step" && fail "'$step' passes."

@@ -81,19 +81,14 @@ void AddTourCommand(CLI::App& app, const PlaytestOptions& options) {
   static std::string folder;
   static std::vector<std::string> only;
   static Share share;
-  static int join = 0;
   CLI::App* command = app.add_subcommand("tour", "Take a picture of every screen and window");
   command->add_option("--out", folder, "The folder for the pictures")->required();
-  CLI::Option* onlyOption = command->add_option("--only", only, "Only the stops whose names begin so")->delimiter(',');
-  CLI::Option* partOption = command->add_option_function<std::string>(
+  command->add_option("--only", only, "Only the stops whose names begin so")->delimiter(',');
+  command->add_option_function<std::string>(
       "--part", [](const std::string& text) { share = ParseShare(text); },
-      "Only part K/N of the stops, so that N runs side by side make the tour; --join then checks the whole");
-  command
-      ->add_option("--join", join, "Visit nothing: check the tour that the N parts before made in the folder, together")
-      ->check(CLI::Range(1, 1000))
-      ->excludes(onlyOption, partOption);
-  command->callback(
-      [&] { faults = join > 0 ? Tour::Join(folder, join) : Tour::Whole().Run(options, folder, only, share); });
+      "Only part K/N of the stops, so that N runs side by side into one emptied folder make the tour; the last to "
+      "finish checks the whole");
+  command->callback([&] { faults = Tour::Whole().Run(options, folder, only, share); });
 }
 
 void AddMonkeyCommand(CLI::App& app, const PlaytestOptions& options) {

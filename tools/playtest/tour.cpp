@@ -63,29 +63,19 @@ std::vector<std::string> Tour::Run(PlaytestOptions options, const std::string& f
 
   if (visited == 0) faults.emplace_back("no stop has such a name");
   if (!only.empty()) return faults;
-  if (share.parts > 1) {
-    if (!records.Write(RecordOf(share), fmt::format("{}\n", fmt::join(seen, "\n")))) {
-      faults.push_back("cannot write " + records.PathOf(RecordOf(share)));
-    }
+  if (share.parts == 1) {
+    ExpectEveryScreen(seen, faults);
     return faults;
   }
-  ExpectEveryScreen(seen, faults);
-  return faults;
-}
-
-std::vector<std::string> Tour::Join(const std::string& folder, int parts) {
-  // The screens are registered as a game starts.
-  const Driver game;
-  std::vector<std::string> faults;
-  std::set<std::string> seen;
-  const DiskFileStore records(folder);
-  for (int part = 1; part <= parts; ++part) {
-    const Share share{part, parts};
-    const std::optional<std::string> record = records.Read(RecordOf(share));
-    if (!record) {
-      faults.push_back(fmt::format("part {}/{} of the tour did not finish", part, parts));
-      continue;
-    }
+  // The part that finds the records of all the others checks the whole. Of two that finish together, the one that
+  // writes last sees the other's record.
+  if (!records.Write(RecordOf(share), fmt::format("{}\n", fmt::join(seen, "\n")))) {
+    faults.push_back("cannot write " + records.PathOf(RecordOf(share)));
+    return faults;
+  }
+  for (int part = 1; part <= share.parts; ++part) {
+    const std::optional<std::string> record = records.Read(RecordOf({part, share.parts}));
+    if (!record) return faults;
     for (const std::string_view name : Split(*record, '\n')) {
       if (!name.empty()) seen.emplace(name);
     }

@@ -27,12 +27,10 @@ class Tour {
   void AddFresh(std::string name, Way way) { stops_.push_back({std::move(name), std::move(way), false}); }
 
   // Writes NAME.png for each stop of `share` whose name begins with one of `only` (all, if there is none), and returns
-  // what was wrong. A whole tour must pass every registered screen. A part of several leaves that check to Join, and
-  // writes the screens that it passed in the folder for it.
+  // what was wrong. A whole tour must pass every registered screen. A part of several writes the screens that it
+  // passed in the folder, and the one that finds there the records of all the others checks them together.
   std::vector<std::string> Run(PlaytestOptions options, const std::string& folder, const std::vector<std::string>& only,
                                Share share = {}) const;
-  // Once each of the `parts` has run into the folder: what was wrong with the tour that they made together.
-  static std::vector<std::string> Join(const std::string& folder, int parts);
 
  private:
   std::vector<Stop> stops_;
