@@ -35,7 +35,10 @@ if(FERN_SANITIZE)
     fern_playtest(on_screen.${job} battles --job ${job} --abilities --screen ${halloween})
   endforeach()
 else()
-  fern_playtest(on_screen.every_job battles --level 1 --abilities --screen)
+  # Each part plays every third battle.
+  foreach(part 1 2 3)
+    fern_playtest(on_screen.every_job.${part} battles --level 1 --abilities --screen --part ${part}/3)
+  endforeach()
   # Frames mended in the window of a display that draws with the processor: the parts of the tour and the monkey side
   # by side, and the monkey again where SDL draws with the processor itself.
   math(EXPR last_part "${WINDOW_TOUR_PARTS} - 1")
@@ -45,10 +48,19 @@ else()
   fern_window_test(window.repairs.monkey RepairsInTheWindow.EqualWholeFrames/MonkeyRun)
   fern_window_test(window.repairs.software RepairsInTheWindow.EqualWholeFrames/MonkeyRun:Resizing.*)
   set_tests_properties(window.repairs.software PROPERTIES ENVIRONMENT "SDL_RENDER_VSYNC=0;SDL_RENDER_DRIVER=software")
+  # Each stop of the tour starts afresh, so parts of it run side by side, into a folder emptied first. The last part to
+  # finish checks that between them they passed every screen.
+  set(tour_parts 4)
   foreach(language en es ru)
     foreach(size 540x960 432x960 720x960)
-      fern_playtest(tour.${language}.${size} tour --lang ${language} --size ${size}
-                    --out ${CMAKE_BINARY_DIR}/tour/${language}-${size})
+      set(tour tour.${language}.${size})
+      set(out ${CMAKE_BINARY_DIR}/tour/${language}-${size})
+      add_test(NAME playtest.${tour}.begin COMMAND ${CMAKE_COMMAND} -E rm -rf ${out})
+      set_tests_properties(playtest.${tour}.begin PROPERTIES FIXTURES_SETUP ${tour})
+      foreach(part RANGE 1 ${tour_parts})
+        fern_playtest(${tour}.${part} tour --part ${part}/${tour_parts} --lang ${language} --size ${size} --out ${out})
+        set_tests_properties(playtest.${tour}.${part} PROPERTIES FIXTURES_REQUIRED ${tour})
+      endforeach()
     endforeach()
   endforeach()
 endif()

@@ -36,6 +36,23 @@ run battles --job Forest_10 --level 1 --seeds 3 --abilities --team s_lynx_3 || f
 says '"score":[0-9]*,"abilities":{}}$'
 says '"score":[0-9]*,"abilities":{"pick_2_adjacent_in_column":1}}$'
 
+# Parts side by side play between them what one run plays.
+run battles --job Forest_10 --seeds 2 || fail "Battles fail."
+sort "$work/out" >"$work/whole"
+: >"$work/parts"
+for part in 1/2 2/2; do
+  run battles --job Forest_10 --seeds 2 --part $part || fail "Part $part of the battles fails."
+  cat "$work/out" >>"$work/parts"
+done
+sort -o "$work/parts" "$work/parts"
+cmp -s "$work/whole" "$work/parts" || fail "Two parts do not play the battles of one run."
+
+# A part of the tour that finds the records of all the others checks that together they showed every screen.
+run tour --part 1/150 --out "$work/tour" || fail "A part of the tour fails."
+for part in $(seq 2 150); do : >"$work/tour/part-$part-of-150.screens"; done
+run tour --part 1/150 --out "$work/tour" && fail "The last part of a tour that missed screens passes."
+says '^no stop shows '
+
 for step in 'expect-screen Map' 'tap btn_nothing' 'finish-battle' 'wait a-while' 'dance'; do
   run script - --seed 7 <<<"$step" && fail "'$step' passes."
   says "^line 1 ($step): "

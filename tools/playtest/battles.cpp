@@ -109,7 +109,11 @@ std::vector<Match> ListMatches(const PlaytestOptions& options, const BattlesOpti
       for (int i = 0; i < battles.seeds; ++i) matches.push_back({job, level, options.seed + i});
     }
   }
-  return matches;
+  std::vector<Match> share;
+  for (std::size_t index = 0; index < matches.size(); ++index) {
+    if (battles.share.Takes(index)) share.push_back(matches[index]);
+  }
+  return share;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct BattlesOptions {
   std::vector<CardId> team;  // In slot order; the bot's usual team when empty.
   bool abilities = false;    // Use them at random, and say which were used; without `team` field a random one.
   bool screen = false;       // Play each battle on screen too, and require the same outcome.
+  Share share;               // Which of them this run plays.
 };
 
 // Plays the battles to their end, writes a line of JSON for each, and returns what went wrong. With `abilities` the

@@ -59,6 +59,9 @@ void AddBattlesCommand(CLI::App& app, const PlaytestOptions& options) {
   command->add_flag("--abilities", battles.abilities,
                     "Use abilities, say in each line which were used, and without --team field random teams");
   command->add_flag("--screen", battles.screen, "Play each battle on screen too, and compare");
+  command->add_option_function<std::string>(
+      "--part", [](const std::string& text) { battles.share = ParseShare(text); },
+      "Only part K/N of the battles, so that N runs side by side play them all");
   command->callback([&] { faults = RunBattles(options, battles, std::cout); });
 }
 
@@ -77,10 +80,15 @@ void AddScriptCommand(CLI::App& app, const PlaytestOptions& options) {
 void AddTourCommand(CLI::App& app, const PlaytestOptions& options) {
   static std::string folder;
   static std::vector<std::string> only;
+  static Share share;
   CLI::App* command = app.add_subcommand("tour", "Take a picture of every screen and window");
   command->add_option("--out", folder, "The folder for the pictures")->required();
   command->add_option("--only", only, "Only the stops whose names begin so")->delimiter(',');
-  command->callback([&] { faults = Tour::Whole().Run(options, folder, only); });
+  command->add_option_function<std::string>(
+      "--part", [](const std::string& text) { share = ParseShare(text); },
+      "Only part K/N of the stops, so that N runs side by side into one emptied folder make the tour; the last to "
+      "finish checks the whole");
+  command->callback([&] { faults = Tour::Whole().Run(options, folder, only, share); });
 }
 
 void AddMonkeyCommand(CLI::App& app, const PlaytestOptions& options) {

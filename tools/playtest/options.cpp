@@ -1,6 +1,10 @@
 #include "playtest/options.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <sstream>
+#include <stdexcept>
 
 #include "platform/folder_lock.h"
 
@@ -17,6 +21,19 @@ PlaytestOptions PlaytestOptions::ForFreshRun(const std::string& name) const {
   fresh.dataDir += "/run-" + name;
   std::filesystem::remove_all(fresh.dataDir);
   return fresh;
+}
+
+Share ParseShare(std::string_view text) {
+  constexpr int MOST_PARTS = 1000;
+  std::istringstream in{std::string(text)};
+  Share share;
+  char of = 0;
+  in >> share.part >> of >> share.parts;
+  if (!in || !in.eof() || of != '/' || share.part < 1 || share.part > share.parts || share.parts > MOST_PARTS) {
+    throw std::invalid_argument(
+        fmt::format("a part is K/N, with K from 1 to N and N up to {}, not '{}'", MOST_PARTS, text));
+  }
+  return share;
 }
 
 }  // namespace fern

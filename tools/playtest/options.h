@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/file_store.h"
 #include "core/time.h"
@@ -24,5 +26,17 @@ struct PlaytestOptions {
   // For one of many runs that each start afresh: its files go to a folder of that name in `dataDir`, emptied first.
   PlaytestOptions ForFreshRun(const std::string& name) const;
 };
+
+// One of several runs side by side that share out a list between them: part K of N takes every N-th item, from the
+// K-th on.
+struct Share {
+  int part = 1;
+  int parts = 1;
+
+  bool Takes(std::size_t index) const { return static_cast<int>(index % static_cast<std::size_t>(parts)) == part - 1; }
+};
+
+// "K/N", with K from 1 to N.
+Share ParseShare(std::string_view text);
 
 }  // namespace fern

@@ -26,10 +26,11 @@ class Tour {
   // From the launch of a fresh install.
   void AddFresh(std::string name, Way way) { stops_.push_back({std::move(name), std::move(way), false}); }
 
-  // Writes NAME.png for each stop whose name begins with one of `only` (all, if there is none), and returns what was
-  // wrong. A whole tour must pass every registered screen.
-  std::vector<std::string> Run(PlaytestOptions options, const std::string& folder,
-                               const std::vector<std::string>& only) const;
+  // Writes NAME.png for each stop of `share` whose name begins with one of `only` (all, if there is none), and returns
+  // what was wrong. A whole tour must pass every registered screen. A part of several writes the screens that it
+  // passed in the folder, and the one that finds there the records of all the others checks them together.
+  std::vector<std::string> Run(PlaytestOptions options, const std::string& folder, const std::vector<std::string>& only,
+                               Share share = {}) const;
 
  private:
   std::vector<Stop> stops_;
