@@ -77,7 +77,8 @@ Sequence BoardRenderer::Bob() {
 
 void BoardRenderer::Animate() {
   seconds_ += TICK_SECONDS;
-  for (CellRenderer* cell : cells_) cell->Animate(seconds_);
+  if (OnSlowBeat()) beatSeconds_ = seconds_;
+  for (CellRenderer* cell : cells_) cell->Animate(seconds_, beatSeconds_);
 }
 
 void BoardRenderer::Rest() {

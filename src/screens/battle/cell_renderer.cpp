@@ -7,6 +7,7 @@
 #include "battle/directions.h"
 #include "core/lists.h"
 #include "screens/battle/board_renderer.h"
+#include "screens/battle/slow_beat.h"
 #include "screens/battle/tints.h"
 
 namespace fern {
@@ -143,20 +144,26 @@ void CellRenderer::DrawItem() {
   getDownLoop_ = board_->LoopOf(getsDown ? AnimationId::GetDown : AnimationId::none);
 }
 
-void CellRenderer::Animate(float seconds) {
+void CellRenderer::Animate(float seconds, float beatSeconds) {
   Refresh();
+  // A loop whose frames last a beat or more steps on the beat: none of its frames is lost by it.
+  const auto clock = [&](const FrameLoop& loop) {
+    return loop.FrameSeconds() >= SLOW_BEAT_SECONDS ? beatSeconds : seconds;
+  };
   if (target->IsShownItself()) {
     const float wave = 0.5f + 0.5f * std::cos(2 * std::numbers::pi_v<float> * seconds / TARGET_BREATH_SECONDS);
     target->alpha = TARGET_FAINTEST + (1 - TARGET_FAINTEST) * wave;
   }
-  if (groundLoop_) ground->picture = groundLoop_->At(seconds);
+  if (groundLoop_) ground->picture = groundLoop_->At(clock(*groundLoop_));
   if (getDownLoop_) {
-    const bool resting = getDownLoop_->IndexAt(seconds) == getDownLoop_->Frames();
-    rune_front->picture = resting ? nullptr : getDownLoop_->At(seconds);
+    const float at = clock(*getDownLoop_);
+    const bool resting = getDownLoop_->IndexAt(at) == getDownLoop_->Frames();
+    rune_front->picture = resting ? nullptr : getDownLoop_->At(at);
   } else if (runeLoop_) {
     // A line circles its item: in front of it for half the frames, and behind it for the rest.
-    const bool behind = Game::IsLine(drawn_.block.rune) && runeLoop_->IndexAt(seconds) >= runeLoop_->Frames() / 2;
-    (behind ? rune_back : rune_front)->picture = runeLoop_->At(seconds);
+    const float at = clock(*runeLoop_);
+    const bool behind = Game::IsLine(drawn_.block.rune) && runeLoop_->IndexAt(at) >= runeLoop_->Frames() / 2;
+    (behind ? rune_back : rune_front)->picture = runeLoop_->At(at);
     (behind ? rune_front : rune_back)->picture = nullptr;
   }
 }

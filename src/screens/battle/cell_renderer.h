@@ -27,8 +27,8 @@ class CellRenderer : public Component {
   void Init(BoardRenderer& board, Coords place);
   // Redraws what has changed in the model.
   void Refresh();
-  // Refreshes, and moves the looping animations on.
-  void Animate(float seconds);
+  // Refreshes, and moves the looping animations on: the slower ones by the clock as it stood at the last slow beat.
+  void Animate(float seconds, float beatSeconds);
   // Ends every motion.
   void ResetCell();
 

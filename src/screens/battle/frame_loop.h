@@ -14,6 +14,7 @@ class FrameLoop {
   explicit FrameLoop(AnimationId id);
 
   int Frames() const { return static_cast<int>(frames_.size()); }
+  float FrameSeconds() const { return frames_.empty() ? 0 : animationTime_ / static_cast<float>(Frames()); }
   // Frames() during the pause after a cycle.
   int IndexAt(float seconds) const;
   // The last frame stays through the pause.

@@ -4,6 +4,7 @@
 #include "playtest/battles.h"
 #include "playtest/finish_battle.h"
 #include "screens/battle/battle_scene.h"
+#include "screens/battle/slow_beat.h"
 #include "support/on_screen.h"
 
 namespace fern {
@@ -136,6 +137,35 @@ TEST_F(BattleScreen, InAFightTheSignsAndTheReadyGlowFollowTheTurn) {
   PlayUntil([] { return Battle().subState == SubState::WaitingForAI; });
   EXPECT_TRUE(signIsAboveBoard());
   EXPECT_EQ(driver->Find("ready"), nullptr);
+}
+
+// A battle at rest paints a frame for each moment that something steps: the signs and the board's slower loops
+// step together, on the slow beat.
+TEST_F(BattleScreen, WhileAMoveIsAwaitedTheSignsAndTheSlowerLoopsStepOnTheSameBeat) {
+  Begin(JobId::Swamp_260);
+  std::vector<const Sprite*> grounds;
+  for (Coords c : Battle().plane->Window())
+    grounds.push_back(SceneOnScreen().Board().At(c).node->Need<Sprite>("ground"));
+  const Node* sign = driver->Find("img_turn");
+  const auto look = [&] {
+    std::vector<const void*> pictures;
+    for (const Sprite* ground : grounds) pictures.push_back(ground->picture);
+    return std::pair{pictures, sign->scale};
+  };
+  int groundSteps = 0;
+  int signSteps = 0;
+  auto last = look();
+  for (int tick = 0; tick < 5 * TICKS_PER_SECOND; ++tick) {
+    driver->Tick();
+    const auto now = look();
+    if (now == last) continue;
+    groundSteps += now.first != last.first;
+    signSteps += now.second != last.second;
+    ASSERT_EQ(Stage::Current().tick() % SLOW_BEAT_TICKS, 0);
+    last = now;
+  }
+  EXPECT_GT(groundSteps, 0);
+  EXPECT_GT(signSteps, 0);
 }
 
 TEST_F(BattleScreen, TheAbilityInUseKeepsItsFrameAndNoButtonGlowsUntilTheUseEnds) {
