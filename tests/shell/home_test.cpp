@@ -68,11 +68,11 @@ TEST_F(Home, TheTitlesCloudsSparklesAndBlinksStepWithThePulse) {
   mcm->go_scr_active->Walk([&](Node& shown, const Placement&) {
     const auto* figure = shown.TryGet<CreaturePicture>();
     if (!figure) return;
-    for (const auto& [layer, shortest] :
-         {std::pair{figure->eyes, 6.}, {figure->spr_move, 8.}, {figure->spr_move_back, 7.}}) {
+    for (const auto& part : {std::pair{figure->eyes, 6.}, {figure->spr_move, 8.}, {figure->spr_move_back, 7.}}) {
+      const Sprite* layer = part.first;
       flicks.push_back(
           {{[layer] { return std::vector{static_cast<double>(reinterpret_cast<std::uintptr_t>(layer->picture))}; }},
-           shortest});
+           part.second});
     }
   });
   ASSERT_EQ(clouds.size(), HomeAmbience::CLOUDS_NUMBER);
