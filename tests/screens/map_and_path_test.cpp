@@ -1,9 +1,13 @@
 #include "battle/job.h"
+#include "catalogue/creatures/animation_factory.h"
+#include "core/text.h"
 #include "engine/layout_library.h"
 #include "meta/jobs_log.h"
 #include "meta/missions.h"
 #include "playtest/finish_battle.h"
 #include "playtest/short_cuts.h"
+#include "shell/widgets/beat.h"
+#include "shell/widgets/play_anim.h"
 #include "shell/world_screens.h"
 #include "support/on_screen.h"
 
@@ -45,6 +49,31 @@ class MapAndPath : public OnScreen {
   float TrailY() { return game.Find("go_path")->position.y; }
   static Rect BoxOf(const Node& node) { return node.WorldMap().Bounds(node.Box()); }
   void Drag(float by) { game.Swipe({250, 1000}, {250, 1000 + by}); }
+
+  // The ticks at which the sprite's picture changes in the next `ticks`.
+  std::vector<std::int64_t> StepsOf(const Sprite& sprite, int ticks) {
+    std::vector<std::int64_t> steps;
+    for (const Picture* last = sprite.picture; ticks-- > 0; last = sprite.picture) {
+      game.Tick();
+      if (sprite.picture != last) steps.push_back(game.stage().tick());
+    }
+    return steps;
+  }
+  // Each step on a beat tick, and on the first one at or after its moment (in ticks): never early, less than a beat
+  // late. With a step for each moment, none is lost; and so none drifts however long the run.
+  static void ExpectOnTheBeatAtTheirMoments(const std::vector<std::int64_t>& steps,
+                                            const std::vector<double>& moments) {
+    ASSERT_FALSE(steps.empty());
+    ASSERT_GE(moments.size(), steps.size());
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(steps[k] % BEAT_TICKS, 0);
+      EXPECT_LE(moments[k], static_cast<double>(steps[k]) + 0.01);
+      EXPECT_GT(moments[k] + BEAT_TICKS, static_cast<double>(steps[k]));
+    }
+    // The moments still to come lie within the last beat.
+    EXPECT_GT(moments[steps.size()], static_cast<double>(steps.back()));
+  }
 
   Driver& game = LaunchVeteran();
 };
@@ -90,6 +119,85 @@ TEST_F(MapAndPath, TheDevelopersSwitchOpensEveryFlagAndJob) {
   game.Tap("flag_swamp");
   EXPECT_TRUE(game.Find("Swamp_400"));
   EXPECT_FALSE(game.Find("locked_job"));
+}
+
+// The flags wave out of step, each at the pace of its own lag, yet their pictures change on the beat: a frame painted
+// for one of them is painted for those that step with it.
+TEST_F(MapAndPath, TheFlagsWaveOutOfStepEachAtItsOwnPaceOnTheBeat) {
+  using enum MissionId;
+  struct Flag {
+    MissionId mission;
+    AnimationId cloth;
+    int lagMilliseconds;  // Drawn in the order of the flags.
+  };
+  constexpr Flag FLAGS[] = {{forest, AnimationId::flag_green_light, 0},
+                            {cold, AnimationId::flag_white, 99},
+                            {arid, AnimationId::flag_orange, 41},
+                            {jungle, AnimationId::flag_green_dark, 66},
+                            {swamp, AnimationId::flag_violet, 13}};
+  constexpr int RUN_TICKS = 60 * TICKS_PER_SECOND;
+  jobsLog->activeMissions = {forest, cold, arid, jungle, swamp};
+  Random lags;
+  for (const Flag& flag : FLAGS) lags.Script({flag.lagMilliseconds});
+  Random* const decoration = std::exchange(GameControl::decoration, &lags);
+  mcm->SetActive(ScreenId::Map);
+  GameControl::decoration = decoration;
+  ASSERT_EQ(lags.ScriptedLeft(), 0);
+  const auto start = static_cast<double>(game.stage().tick());
+
+  std::vector<const Sprite*> sprites;
+  for (const Flag& flag : FLAGS)
+    sprites.push_back(game.Find("flag_" + LowerName(flag.mission) + "/img_flag")->Get<Sprite>());
+  std::vector<std::vector<std::int64_t>> steps(std::size(FLAGS));
+  for (const Picture* last[std::size(FLAGS)]{}; game.stage().tick() < start + RUN_TICKS;) {
+    for (std::size_t f = 0; f < std::size(FLAGS); ++f) last[f] = sprites[f]->picture;
+    game.Tick();
+    for (std::size_t f = 0; f < std::size(FLAGS); ++f) {
+      if (sprites[f]->picture != last[f]) steps[f].push_back(game.stage().tick());
+    }
+  }
+  for (std::size_t f = 0; f < std::size(FLAGS); ++f) {
+    SCOPED_TRACE(FLAGS[f].mission);
+    const Anim cloth = AnimationFactory::LoadAnimation(FLAGS[f].cloth);
+    const double frame = (FrameTime(cloth) + FLAGS[f].lagMilliseconds / 1000.) * TICKS_PER_SECOND;
+    std::vector<double> moments;
+    for (int k = 1; k <= RUN_TICKS / frame + 1; ++k) moments.push_back(start + k * frame);
+    ExpectOnTheBeatAtTheirMoments(steps[f], moments);
+    EXPECT_THAT(sprites[f]->picture->path, EndsWith(cloth.frames[steps[f].size() % cloth.frames.size()]));
+    if (f > 0) {
+      EXPECT_NE(steps[f], steps[0]) << "out of step with the first flag";
+    }
+  }
+}
+
+// The glow's frames are shorter than a beat: each lasts a beat, as a frame lasts whole ticks, and the still time
+// makes up for them, so that every round of it begins on the first beat at or after its moment.
+TEST_F(MapAndPath, TheFurthestJobGlowsOnTheBeatAtItsOwnSpeed) {
+  constexpr int RUN_TICKS = 60 * TICKS_PER_SECOND;
+  const JobId furthest = Reach(MissionId::forest, 3).back();
+  mcm->SetActive<PathScreen>(ScreenId::Path)->Init(MissionId::forest);
+  const auto start = static_cast<double>(game.stage().tick());
+  const Anim glow = AnimationFactory::LoadAnimation(AnimationId::path_button_glow);
+  ASSERT_LT(FrameTime(glow), BEAT_SECONDS);
+  const std::vector<std::int64_t> steps = StepsOf(*game.Find(NameOf(furthest) + "/go_glow")->Get<Sprite>(), RUN_TICKS);
+  const double cycle = (glow.animationTime + glow.stillTime) * TICKS_PER_SECOND;
+  // Each frame, then the still time with nothing on show. The first frame showed at the start.
+  const std::size_t perRound = glow.frames.size() + 1;
+  const auto rounds = static_cast<std::size_t>(RUN_TICKS / cycle);
+  ASSERT_GE(steps.size() + 1, rounds * perRound);
+  EXPECT_LE(steps.size() + 1, (rounds + 1) * perRound);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(steps[k] % BEAT_TICKS, 0);
+    const std::size_t round = (k + 1) / perRound;
+    if ((k + 1) % perRound == 0) {
+      const double moment = start + static_cast<double>(round) * cycle;
+      EXPECT_LE(moment, static_cast<double>(steps[k]) + 0.01);
+      EXPECT_GT(moment + BEAT_TICKS, static_cast<double>(steps[k]));
+    } else if (k > 0) {
+      EXPECT_EQ(steps[k] - steps[k - 1], BEAT_TICKS);
+    }
+  }
 }
 
 TEST_F(MapAndPath, TheCardOpensTheRegionThatItShows) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/team.h"
+#include "catalogue/creatures/animation_factory.h"
 #include "catalogue/creatures/assets.h"
 #include "meta/den.h"
 #include "meta/events.h"
@@ -8,8 +9,12 @@
 #include "playtest/finish_battle.h"
 #include "playtest/short_cuts.h"
 #include "shell/dialogs/simple_help.h"
+#include "shell/home/home_ambience.h"
 #include "shell/home/home_renderer.h"
 #include "shell/home/interaction_manager.h"
+#include "shell/widgets/beat.h"
+#include "shell/widgets/creature_picture.h"
+#include "shell/widgets/play_anim.h"
 #include "support/on_screen.h"
 #include "veteran/veteran.h"
 
@@ -35,6 +40,97 @@ class Home : public OnScreen {
     throw std::runtime_error("no butterfly came");
   }
 };
+
+// The title's slow things step on the beat, which is every other step of the play button's pulse, so that they share
+// its frames; each keeps its own speed. The pulse keeps its pace.
+TEST_F(Home, TheTitlesCloudsSparklesAndBlinksStepWithThePulse) {
+  constexpr int RUN_TICKS = 60 * TICKS_PER_SECOND;
+  constexpr int PULSE_TICKS = BEAT_TICKS / 2;
+  constexpr double FLICK_TICKS = 0.2 * TICKS_PER_SECOND;
+  Driver& game = Launch({.veteran = true});
+  const auto tick = [&] { return game.stage().tick(); };
+  // What steps, and the ticks at which it did.
+  struct Watched {
+    std::function<std::vector<double>()> look;
+    std::vector<std::int64_t> steps;
+    std::vector<double> last;
+  };
+  const Node* play = game.Find("btn_play");
+  const Sprite* sparkles = game.Find("go_lake_sparkles")->Get<Sprite>();
+  Watched pulse{[&] { return std::vector<double>{play->scale.x}; }};
+  Watched lake{[&] { return std::vector{static_cast<double>(reinterpret_cast<std::uintptr_t>(sparkles->picture))}; }};
+  std::vector<Watched> clouds;
+  for (const Node* cloud : game.Find("go_sky")->Children()) {
+    clouds.push_back({[cloud] { return std::vector<double>{cloud->position.x, cloud->position.y}; }});
+  }
+  // Each moving part of a figure, with its shortest rest between two flicks.
+  std::vector<std::pair<Watched, double>> flicks;
+  mcm->go_scr_active->Walk([&](Node& shown, const Placement&) {
+    const auto* figure = shown.TryGet<CreaturePicture>();
+    if (!figure) return;
+    for (const auto& part : {std::pair{figure->eyes, 6.}, {figure->spr_move, 8.}, {figure->spr_move_back, 7.}}) {
+      const Sprite* layer = part.first;
+      flicks.push_back(
+          {{[layer] { return std::vector{static_cast<double>(reinterpret_cast<std::uintptr_t>(layer->picture))}; }},
+           part.second});
+    }
+  });
+  ASSERT_EQ(clouds.size(), HomeAmbience::CLOUDS_NUMBER);
+  ASSERT_FALSE(flicks.empty());
+  std::vector<Watched*> all{&pulse, &lake};
+  for (Watched& cloud : clouds) all.push_back(&cloud);
+  for (auto& [flick, shortest] : flicks) all.push_back(&flick);
+  for (Watched* watched : all) watched->last = watched->look();
+  for (const std::int64_t end = tick() + RUN_TICKS; tick() < end;) {
+    game.Tick();
+    for (Watched* watched : all) {
+      if (watched->look() == watched->last) continue;
+      watched->steps.push_back(tick());
+      watched->last = watched->look();
+    }
+  }
+
+  ASSERT_GT(pulse.steps.size(), 2u);
+  for (std::size_t k = 1; k < pulse.steps.size(); ++k) ASSERT_EQ(pulse.steps[k] - pulse.steps[k - 1], PULSE_TICKS);
+  EXPECT_EQ(pulse.steps.back() % PULSE_TICKS, 0);
+  for (const Watched* watched : all) {
+    if (watched == &pulse) continue;
+    for (const std::int64_t step : watched->steps) ASSERT_EQ(step % BEAT_TICKS, 0);
+  }
+  // A cloud steps on every beat; its rest at the edge is longer.
+  for (const Watched& cloud : clouds) {
+    ASSERT_GT(cloud.steps.size(), 2u);
+    for (std::size_t k = 1; k < cloud.steps.size(); ++k) {
+      const std::int64_t gap = cloud.steps[k] - cloud.steps[k - 1];
+      EXPECT_TRUE(gap == BEAT_TICKS || gap >= 2 * TICKS_PER_SECOND) << gap;
+    }
+  }
+  // Whether one steady pace explains every step within a beat, however many came before.
+  const auto keeps = [](const std::vector<std::int64_t>& steps, double pace) {
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      if (std::abs(static_cast<double>(steps[k] - steps[0]) - static_cast<double>(k) * pace) >= BEAT_TICKS)
+        return false;
+    }
+    return true;
+  };
+  const Anim sparkling = AnimationFactory::LoadAnimation(AnimationId::home_lake_sparkles);
+  EXPECT_GE(lake.steps.size(), RUN_TICKS / TICKS_PER_SECOND / 2);
+  EXPECT_TRUE(keeps(lake.steps, FrameTime(sparkling) * TICKS_PER_SECOND));
+  // A flick lasts its own time, and comes back at the figure's own rhythm: a rest of the shortest and some steps.
+  int flicked = 0;
+  for (const auto& [flick, shortest] : flicks) {
+    if (flick.steps.empty()) continue;
+    ++flicked;
+    std::vector<std::int64_t> starts;
+    for (std::size_t k = 0; k < flick.steps.size(); k += 2) starts.push_back(flick.steps[k]);
+    for (std::size_t k = 1; k < flick.steps.size(); k += 2) EXPECT_EQ(flick.steps[k] - flick.steps[k - 1], FLICK_TICKS);
+    bool rhythm = false;
+    for (int steps = 0; steps < 100 && !rhythm; ++steps)
+      rhythm = keeps(starts, (shortest + 0.025 * steps) * TICKS_PER_SECOND + FLICK_TICKS);
+    EXPECT_TRUE(rhythm) << "flicks at " << testing::PrintToString(starts);
+  }
+  EXPECT_GT(flicked, 0);
+}
 
 TEST_F(Home, TheAgreementComesBackUntilItIsAccepted) {
   Driver& game = Launch({.language = "es"});

@@ -5,6 +5,7 @@
 #include "core/lists.h"
 #include "meta/jobs_log.h"
 #include "screens/world/path_renderer.h"
+#include "shell/widgets/beat.h"
 #include "shell/widgets/item_picture.h"
 #include "shell/widgets/play_anim.h"
 
@@ -94,15 +95,17 @@ void JobSlotRenderer::GoToJob() {
 }
 
 Sequence JobSlotRenderer::ButtonGlow() {
-  return PlayAnimLoop(go_glow, AnimationFactory::LoadAnimation(AnimationId::path_button_glow), AnimRest::Nothing);
+  return PlayAnimLoop(go_glow, AnimationFactory::LoadAnimation(AnimationId::path_button_glow), AnimRest::Nothing,
+                      AnimPace::OnBeat);
 }
 
 Sequence JobSlotRenderer::AlternateItemAndButton() {
-  co_await Wait(FIRST_BUTTON_SECONDS);
+  // On the beat, with the other slow things of the path.
+  co_await BeatAfter(FIRST_BUTTON_SECONDS);
   for (bool item = true;; item = !item) {
     btn_path->SetShown(!item);
     btn_item->SetShown(item);
-    co_await Wait(item ? ITEM_SECONDS : BUTTON_SECONDS);
+    co_await BeatAfter(item ? ITEM_SECONDS : BUTTON_SECONDS);
   }
 }
 

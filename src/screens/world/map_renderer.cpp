@@ -15,7 +15,8 @@ namespace {
 
 constexpr float MUSIC_VOLUME = 0.2f;
 constexpr float UNLOCKED_SCALE = 1.2f;
-// Each flag's frames last up to this much longer, so that they wave out of step.
+// Each flag's frames last up to this much longer, so that they wave out of step. Their frames change on the beat,
+// where they share the frames painted.
 constexpr int WAVE_LAG_MILLISECONDS = 100;
 
 struct Flag {
@@ -84,7 +85,7 @@ void FlagRenderer::Init(MissionId mission, Anim anim_flag, int x, int y) {
 
   const float lag = static_cast<float>(GameControl::decoration->Next(WAVE_LAG_MILLISECONDS)) / 1000;
   anim_flag.animationTime += lag * static_cast<float>(anim_flag.frames.size());
-  Start(PlayAnimLoop(img_flag, std::move(anim_flag), AnimRest::Nothing), WhenHidden::Pause);
+  Start(PlayAnimLoop(img_flag, std::move(anim_flag), AnimRest::Nothing, AnimPace::OnBeat), WhenHidden::Pause);
   node->SetScale(UNLOCKED_SCALE);
   if (mission == GameControl::activeMissionId) StartGlow();
 }
@@ -96,8 +97,8 @@ void FlagRenderer::GoToMission() {
 }
 
 void FlagRenderer::StartGlow() {
-  Restart(glowCoroutine,
-          PlayAnimLoop(spr_glow, AnimationFactory::LoadAnimation(AnimationId::flag_glow), AnimRest::Nothing));
+  Restart(glowCoroutine, PlayAnimLoop(spr_glow, AnimationFactory::LoadAnimation(AnimationId::flag_glow),
+                                      AnimRest::Nothing, AnimPace::OnBeat));
 }
 
 void FlagRenderer::StopGlow() {

@@ -72,7 +72,7 @@ void PathRenderer::StartAmbience(MissionId missionId) {
   for (const Decoration& decoration : DECORATIONS) {
     if (Node* sprite = go_path->Find(decoration.sprite)) {
       const Anim anim = AnimationFactory::LoadAnimation(decoration.animation);
-      Start(PlayAnimLoop(sprite->Get<Sprite>(), anim, AnimRest::Nothing));
+      Start(PlayAnimLoop(sprite->Get<Sprite>(), anim, AnimRest::Nothing, AnimPace::OnBeat));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "catalogue/creatures/assets.h"
 #include "meta/player.h"
 #include "shell/home/top_bar_manager.h"
+#include "shell/widgets/beat.h"
 #include "shell/widgets/flying_coin_renderer.h"
 #include "shell/widgets/play_anim.h"
 
@@ -74,7 +75,8 @@ void HomeAmbience::OnShow() {
   } else {
     for (int idx = 0; idx < CLOUDS_NUMBER; ++idx) Start(MoveCloud(idx));
   }
-  Start(PlayAnimLoop(go_lake_sparkles, LoadAnimation(AnimationId::home_lake_sparkles)));
+  Start(PlayAnimLoop(go_lake_sparkles, LoadAnimation(AnimationId::home_lake_sparkles), AnimRest::LastFrame,
+                     AnimPace::OnBeat));
 }
 
 void HomeAmbience::OnHide() {
@@ -116,14 +118,15 @@ Sequence HomeAmbience::MoveCloud(int idx) {
   while (true) {
     // After a visit to another screen the start may lie in plain sight.
     Start(FadeTo(cloud, 1, CLOUD_FADE_SECONDS));
-    // In steps, not gliding: so slow a drift looks no smoother drawn every tick, and all the clouds step together.
+    // In steps, not gliding: so slow a drift looks no smoother drawn every tick. All the clouds step together, on the
+    // beat, with the screen's other slow things.
     while (heading * cloud->position.x < CLOUD_END * width) {
       cloud->position += step;
-      co_await Wait(CLOUD_STEP_SECONDS);
+      co_await BeatAfter(CLOUD_STEP_SECONDS);
     }
     cloud->alpha = 0;
     cloud->position = start;
-    co_await Wait(CLOUD_REST_SECONDS);
+    co_await BeatAfter(CLOUD_REST_SECONDS);
   }
 }
 

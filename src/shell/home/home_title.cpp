@@ -2,6 +2,7 @@
 
 #include "meta/player.h"
 #include "shell/home/eula_renderer.h"
+#include "shell/widgets/beat.h"
 
 namespace fern {
 namespace {
@@ -63,14 +64,14 @@ void HomeTitle::MakeDisappear() {
 }
 
 // In steps of its own, not every tick: the title is on show for as long as the player likes, and a frame that changes
-// nothing is not painted.
+// nothing is not painted. Its steps fall on half beats, so that the slow things of the scene step with it.
 Sequence HomeTitle::PulseButton() {
   float ratio = 1;
   for (float goal = PULSE_LARGEST;; goal = goal == PULSE_LARGEST ? PULSE_SMALLEST : PULSE_LARGEST) {
     while (ratio != goal) {
       ratio = goal > ratio ? std::min(goal, ratio + PULSE_STEP) : std::max(goal, ratio - PULSE_STEP);
       btn_play->SetScale(ratio);
-      co_await Wait(PULSE_STEP_SECONDS);
+      co_await BeatAfter(PULSE_STEP_SECONDS, BEAT_TICKS / 2);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "meta/den.h"
 #include "shell/shell.h"
+#include "shell/widgets/beat.h"
 
 namespace fern {
 namespace {
@@ -14,6 +15,7 @@ constexpr float TIME_TO_BLINK = 6;
 constexpr float TIME_TO_MOVE = 8;
 constexpr float TIME_TO_MOVE_BACK = 7;
 constexpr float FLICK_TIME = 0.2f;
+static_assert(FLICK_TIME * TICKS_PER_SECOND == 2 * BEAT_TICKS, "a flick that starts on the beat ends on it");
 // Each creature keeps a rhythm of its own, so that a team does not blink in chorus.
 constexpr int REST_STEPS = 100;
 constexpr float REST_STEP = 0.025f;
@@ -46,10 +48,13 @@ void CreaturePicture::StartFlicking(Sprite* layer, const Picture* flicked, float
   Start(Flick(layer, flicked, rest), WhenHidden::Pause);
 }
 
+// The flicks come on the beat, at the moments due by the figure's own rhythm, and each lasts its own time.
 Sequence CreaturePicture::Flick(Sprite* layer, const Picture* flicked, float rest) {
   const Picture* still = layer->picture;
-  while (true) {
-    co_await Wait(rest);
+  BeatClock clock;
+  const double cycle = static_cast<double>(rest) + FLICK_TIME;
+  for (std::int64_t round = 0;; ++round) {
+    co_await clock.Until(static_cast<double>(round) * cycle + rest);
     layer->picture = flicked;
     co_await Wait(FLICK_TIME);
     layer->picture = still;
