@@ -48,7 +48,7 @@ class Node : public Tracked {
   ~Node() override;
 
   // What each frame reads comes first, and together with the stage's own notes below, so that a walk over the scene
-  // finds a node's part of it in one or two cache lines.
+  // finds a node's part of it in a few neighbouring cache lines.
   Vec2 position;             // of the pivot, from the parent's pivot; y points up
   Vec2 scale{1, 1};          // a negative one mirrors
   float rotation = 0;        // degrees, anticlockwise
@@ -66,8 +66,8 @@ class Node : public Tracked {
 
   bool onShow_ = false;
   bool layered_ = false;  // Whether it names a layer of its own.
-  // Whether its kind does anything in Settle, Dress or Draw. A kind that leaves one as it is here is found out by the
-  // first call, which the stage then makes no more.
+  // Whether its kind does anything in Settle, Dress or Draw. The versions here do nothing and clear these when they
+  // are called, after which the stage calls them no more; so an override must not call them.
   mutable bool settles_ = true;
   mutable bool dresses_ = true;
   bool draws_ = true;
