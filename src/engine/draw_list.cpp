@@ -54,6 +54,7 @@ Rect PixelsOf(const Quad& quad) { return quad.map.Bounds(WHOLE_IMAGE).Intersecti
 
 void DrawList::Begin(const Rect& visible, int width, int height, bool moving) {
   quads_.clear();
+  contents_ = 0;
   width_ = width;
   height_ = height;
   moving_ = moving;
@@ -63,6 +64,7 @@ void DrawList::Begin(const Rect& visible, int width, int height, bool moving) {
 
 void DrawList::Add(const Placement& placement, const Rect& box, Color color, const ImageSource* source, int level,
                    const Rect& part) {
+  contents_ = 0;
   const Pixel tint = TintOf(color, placement);
   if (tint.a == 0 || box.Empty() || !CanSee(placement, box)) return;
   const Affine map =
@@ -89,7 +91,10 @@ int DrawList::LevelFor(const Placement& placement, Vec2 zoom) const {
 
 Vec2 DrawList::Snapped(Vec2 world) const { return toPixels_.Inverse()(Rounded(toPixels_(world))); }
 
-void DrawList::Finish() { std::ranges::stable_sort(quads_, {}, &Quad::depth); }
+void DrawList::Finish() {
+  contents_ = 0;
+  std::ranges::stable_sort(quads_, {}, &Quad::depth);
+}
 
 std::vector<Rect> ChangedAreas(const std::vector<Quad>& before, const std::vector<Quad>& after, const Rect& whole) {
   // A few apart are cheaper to paint than the one around them all; past this many, one will do.

@@ -46,6 +46,9 @@ class DrawList {
   int height() const { return height_; }
   bool moving() const { return moving_; }
   const std::vector<Quad>& quads() const { return quads_; }
+  // Two lists that give the same number, other than 0, hold the same parts: the stage gives a frame that it did not
+  // change the number of the last one.
+  std::uint64_t contents() const { return contents_; }
 
  private:
   // The stage keeps the parts of a still scene from one frame to the next.
@@ -56,6 +59,7 @@ class DrawList {
   int width_ = 0;
   int height_ = 0;
   bool moving_ = false;
+  std::uint64_t contents_ = 0;
 };
 
 // Where, in pixels within `whole`, a frame of `after` may look different from one of `before`: a few rectangles, none

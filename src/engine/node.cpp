@@ -20,17 +20,17 @@ std::string Readable(const std::type_info& type) {
 
 }  // namespace
 
-Placement Placement::Of(const Node& child) const {
-  Placement placed = *this;
-  placed.world = world * Affine::Of(child.position, child.scale, child.rotation);
-  placed.alpha *= child.alpha;
-  if (!child.layerName_.empty()) {
-    placed.depth.sheet = std::max(depth.sheet, child.layerDepth_.sheet);
-    placed.depth.layer = child.layerDepth_.layer;
+void Placement::Follow(const Placement& parent, const Node& child) {
+  world = parent.world * Affine::Of(child.position, child.scale, child.rotation);
+  depth = parent.depth;
+  if (child.layered_) {
+    depth.sheet = std::max(parent.depth.sheet, child.layerDepth_.sheet);
+    depth.layer = child.layerDepth_.layer;
   }
-  if (child.order) placed.depth.order = *child.order;
-  if (child.clips) placed.clip = clip.Intersection(placed.world.Bounds(child.Box()));
-  return placed;
+  if (child.order) depth.order = *child.order;
+  clip = child.clips ? parent.clip.Intersection(world.Bounds(child.Box())) : parent.clip;
+  alpha = parent.alpha * child.alpha;
+  brightness = parent.brightness;
 }
 
 Node::Node() = default;
@@ -52,6 +52,7 @@ void Node::SetWorldPosition(Vec2 world) { position = parent_ ? parent_->ToLocal(
 void Node::SetLayer(std::string_view layer) {
   if (!layer.empty()) layerDepth_ = Stage::Current().setup().layers.DepthOf(layer);
   layerName_ = layer;
+  layered_ = !layer.empty();
 }
 
 void Node::SetShown(bool shown) {

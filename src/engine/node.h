@@ -27,7 +27,13 @@ struct Placement {
   float alpha = 1;
   float brightness = 1;
 
-  Placement Of(const Node& child) const;
+  Placement Of(const Node& child) const {
+    Placement placed;
+    placed.Follow(*this, child);
+    return placed;
+  }
+  // Becomes the child's placement, given its parent's (which must be another).
+  void Follow(const Placement& parent, const Node& child);
   friend bool operator==(const Placement&, const Placement&) = default;
   // Whether the world point lies on the visible part of a local rectangle.
   bool Holds(const Rect& local, Vec2 point) const {
@@ -41,19 +47,42 @@ class Node : public Tracked {
   Node();
   ~Node() override;
 
+  // What each frame reads comes first, and together with the stage's own notes below, so that a walk over the scene
+  // finds a node's part of it in a few neighbouring cache lines.
+  Vec2 position;             // of the pivot, from the parent's pivot; y points up
+  Vec2 scale{1, 1};          // a negative one mirrors
+  float rotation = 0;        // degrees, anticlockwise
+  float alpha = 1;           // fades the children too
+  Vec2 size;                 // of its box; a sprite without one is as large as its picture
+  Vec2 pivot{0.5f, 0.5f};    // within the box: (0.5, 0) stands it on its bottom edge
+  std::optional<int> order;  // within the layer; the parent's when not set
+  bool drawn = true;         // off: its own picture or text is left out, its children are not
+  bool clips = false;        // the children are cut off at its box
+
+ private:
+  friend class LayoutBuilder;
+  friend class Stage;
+  friend struct Placement;
+
+  bool onShow_ = false;
+  bool layered_ = false;  // Whether it names a layer of its own.
+  // Whether its kind does anything in Settle, Dress or Draw. The versions here do nothing and clear these when they
+  // are called, after which the stage calls them no more; so an override must not call them.
+  mutable bool settles_ = true;
+  mutable bool dresses_ = true;
+  bool draws_ = true;
+  Depth layerDepth_;
+  // What the node added to the stage's frame `drawnIn_`, the quads from `firstQuad_` on, and where.
+  std::uint64_t drawnIn_ = 0;
+  std::uint32_t firstQuad_ = 0;
+  std::uint32_t quadCount_ = 0;
+  Placement drawnAt_;
+
+ public:
   std::string name;
   std::string tag;
-  Vec2 position;                 // of the pivot, from the parent's pivot; y points up
-  Vec2 scale{1, 1};              // a negative one mirrors
-  float rotation = 0;            // degrees, anticlockwise
-  Vec2 size;                     // of its box; a sprite without one is as large as its picture
-  Vec2 pivot{0.5f, 0.5f};        // within the box: (0.5, 0) stands it on its bottom edge
-  float alpha = 1;               // fades the children too
-  std::optional<int> order;      // within the layer; the parent's when not set
   std::optional<Rect> collider;  // what Pick hits, in local coordinates
-  bool drawn = true;             // off: its own picture or text is left out, its children are not
   bool blocks = false;           // presses on its box reach no button below it
-  bool clips = false;            // the children are cut off at its box
   // Makes it a popup, such as a bubble, a tip or a panel: while it is shown, a press outside its box and its buttons
   // calls this (which should close it), and that whole touch reaches nothing else, unless it picks a node tagged
   // `passesTapsOnTag` (or one within such a node): that touch is handled after the popup closes, as any other.
@@ -175,20 +204,16 @@ class Node : public Tracked {
  protected:
   virtual Vec2 BoxSize() const { return size; }
   // Brings what depends on the fields up to date. Runs at the end of each tick in which the node is shown.
-  virtual void Settle() {}
+  virtual void Settle() { settles_ = false; }
   // Changes how the node and its children look, but not where they are hit.
-  virtual void Dress(Placement&) const {}
-  virtual void Draw(DrawList&, const Placement&) {}
+  virtual void Dress(Placement&) const { dresses_ = false; }
+  virtual void Draw(DrawList&, const Placement&) { draws_ = false; }
   // Whether Draw at the same placement would add just what it added last time, so that the stage may keep that. A
   // kind of node that draws compares here all that its Draw reads, and keeps it in NoteDrawn, which follows each Draw.
   virtual bool LooksAsDrawn() { return false; }
   virtual void NoteDrawn() {}
 
  private:
-  friend class LayoutBuilder;
-  friend class Stage;
-  friend struct Placement;
-
   template <class Visitor>
   void Walk(Visitor& visit, const Placement& placement) {
     visit(*this, placement);
@@ -213,15 +238,8 @@ class Node : public Tracked {
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::string layerName_;
-  Depth layerDepth_;
   std::string_view layoutFile_;
   bool shown_ = true;
-  bool onShow_ = false;
-  // What the node added to the stage's frame `drawnIn_`, the quads from `firstQuad_` on, and where.
-  std::uint64_t drawnIn_ = 0;
-  std::uint32_t firstQuad_ = 0;
-  std::uint32_t quadCount_ = 0;
-  Placement drawnAt_;
 };
 
 }  // namespace fern

@@ -13,10 +13,13 @@ bool Presenter::Show(const DrawList& list) {
   const std::vector<Quad>& quads = list.quads();
   const bool again = std::exchange(again_, false);
   std::vector<Rect> changed;
-  if (shown_ != quads) {
+  // A list that says it holds what the last one did needs no comparing.
+  const bool same = shown_ && list.contents() != 0 && list.contents() == shownContents_;
+  if (!same && shown_ != quads) {
     changed = shown_ ? ChangedAreas(*shown_, quads, whole) : std::vector{whole};
     shown_ = quads;
   }
+  shownContents_ = list.contents();
   // Quads may differ in nothing that shows, such as the clip of one that lies well inside it.
   if (changed.empty() && !again) return false;
   // Mending nothing tells whether the canvas still holds the frame.

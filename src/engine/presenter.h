@@ -38,6 +38,7 @@ class Presenter {
 
   Painter& painter_;
   std::optional<std::vector<Quad>> shown_;
+  std::uint64_t shownContents_ = 0;
   std::pair<int, int> size_{};
   bool again_ = false;
   bool comparing_ = false;

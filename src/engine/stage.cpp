@@ -86,15 +86,18 @@ void Stage::Survey() {
   if (surveyed_ == Node::shape_) return;
   surveyed_ = Node::shape_;
   shown_.clear();
+  settling_.clear();
   components_.clear();
   // Depth first, each node before its children, as the tree is drawn.
-  const auto visit = [this](const auto& self, Node& node, std::size_t parent) -> void {
-    const std::size_t index = shown_.size();
-    shown_.push_back({&node, parent});
+  const auto visit = [this](const auto& self, Node& node, std::uint32_t parent) -> void {
+    const auto index = static_cast<std::uint32_t>(shown_.size());
+    shown_.push_back({&node, parent, 0});
+    if (node.settles_) settling_.push_back(&node);
     for (const auto& component : node.components_) components_.push_back(component.get());
     for (const auto& child : node.children_) {
       if (child->onShow_) self(self, *child, index);
     }
+    shown_[index].end = static_cast<std::uint32_t>(shown_.size());
   };
   visit(visit, *root_, 0);
 }
@@ -102,11 +105,15 @@ void Stage::Survey() {
 void Stage::Settle() {
   Survey();
   const std::uint64_t shape = Node::shape_;
-  for (const Shown& shown : shown_) {
+  bool idle = false;
+  for (Node* node : settling_) {
     // Settling does not change the tree; should it ever, the rest is settled as the tree now stands.
     if (Node::shape_ != shape) return Settle(*root_);
-    shown.node->Settle();
+    node->Settle();
+    idle = idle || !node->settles_;
   }
+  // A kind of node that does nothing there has said so.
+  if (idle) std::erase_if(settling_, [](const Node* node) { return !node->settles_; });
 }
 
 void Stage::Settle(Node& node) {
@@ -117,8 +124,9 @@ void Stage::Settle(Node& node) {
 }
 
 void Stage::Draw(DrawList& list, int pixelWidth, int pixelHeight, bool moving) {
-  // Any frame's number is new to every node, of this stage or of one before it.
+  // Any frame's number is new to every node, of this stage or of one before it, and so is any frame's contents.
   static std::uint64_t frames = 0;
+  static std::uint64_t contents = 0;
   list.Begin(visible_, pixelWidth, pixelHeight, moving);
   Survey();
   const Frame frame{visible_, pixelWidth, pixelHeight, moving};
@@ -126,49 +134,57 @@ void Stage::Draw(DrawList& list, int pixelWidth, int pixelHeight, bool moving) {
   frame_ = ++frames;
   drawnFor_ = frame;
 
-  // A node that is transparent or clipped away is left out with its children.
+  // A node that is transparent or clipped away is left out with its children. A kind of node that neither dresses
+  // nor draws is not asked to.
   placements_.resize(shown_.size());
-  hidden_.assign(shown_.size(), false);
-  for (std::size_t i = 0; i < shown_.size(); ++i) {
-    const auto& [node, parent] = shown_[i];
-    if (i > 0 && hidden_[parent]) {
-      hidden_[i] = true;
-      continue;
+  bool keptInPlace = lastFrame != 0;
+  for (std::size_t i = 0; i < shown_.size();) {
+    const auto& [node, parent, end] = shown_[i];
+    Placement& placement = placements_[i];
+    if (i == 0) {
+      placement = Placement{.clip = visible_}.Of(*node);
+    } else {
+      placement.Follow(placements_[parent], *node);
     }
-    Placement placement = (i == 0 ? Placement{.clip = visible_} : placements_[parent]).Of(*node);
     if (placement.alpha <= 0 || placement.clip.Empty()) {
-      hidden_[i] = true;
+      i = end;
       continue;
     }
-    node->Dress(placement);
-    if (node->drawn) Draw(*node, placement, list, lastFrame);
-    placements_[i] = placement;
+    if (node->dresses_) node->Dress(placement);
+    if (node->drawn && node->draws_) keptInPlace = Draw(*node, placement, list, lastFrame) && keptInPlace;
+    ++i;
   }
 
-  // The same parts in the same order come out of the sort as they did before.
-  if (lastFrame != 0 && list.quads_ == added_) {
+  // The same parts in the same order come out of the sort as they did before. Where each node kept its parts in
+  // their place, and nothing was left out at the end, they are the same without comparing them.
+  if (lastFrame != 0 && ((keptInPlace && list.quads_.size() == added_.size()) || list.quads_ == added_)) {
     list.quads_ = sorted_;
+    list.contents_ = sortedContents_;
     return;
   }
   added_ = list.quads_;
   list.Finish();
   sorted_ = list.quads_;
+  list.contents_ = sortedContents_ = ++contents;
 }
 
 // A node that stands where it stood and looks as it looked adds again what it added to the last frame.
-void Stage::Draw(Node& node, const Placement& placement, DrawList& list, std::uint64_t lastFrame) {
+bool Stage::Draw(Node& node, const Placement& placement, DrawList& list, std::uint64_t lastFrame) {
   const std::size_t first = list.quads_.size();
-  if (lastFrame != 0 && node.drawnIn_ == lastFrame && placement == node.drawnAt_ && node.LooksAsDrawn()) {
-    const auto kept = added_.begin() + node.firstQuad_;
-    list.quads_.insert(list.quads_.end(), kept, kept + node.quadCount_);
+  const bool kept = lastFrame != 0 && node.drawnIn_ == lastFrame && placement == node.drawnAt_ && node.LooksAsDrawn();
+  if (kept) {
+    const auto from = added_.begin() + node.firstQuad_;
+    list.quads_.insert(list.quads_.end(), from, from + node.quadCount_);
   } else {
     node.Draw(list, placement);
     node.NoteDrawn();
     node.drawnAt_ = placement;
   }
+  const bool inPlace = kept && node.firstQuad_ == first;
   node.drawnIn_ = frame_;
   node.firstQuad_ = static_cast<std::uint32_t>(first);
   node.quadCount_ = static_cast<std::uint32_t>(list.quads_.size() - first);
+  return inPlace;
 }
 
 Image Stage::Screenshot() {

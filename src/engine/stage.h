@@ -88,10 +88,11 @@ class Stage {
  private:
   friend class Node;
 
-  // A shown node, and the index of its parent in the list of them.
+  // A shown node, the index of its parent in the list of them, and the index after its last descendant.
   struct Shown {
     Node* node;
-    std::size_t parent;
+    std::uint32_t parent;
+    std::uint32_t end;
   };
   // What a frame was drawn for.
   struct Frame {
@@ -107,7 +108,8 @@ class Stage {
   void Survey();
   void Settle();
   static void Settle(Node& node);
-  void Draw(Node& node, const Placement& placement, DrawList& list, std::uint64_t lastFrame);
+  // Says whether the node's parts were kept, just where they were in the last frame.
+  bool Draw(Node& node, const Placement& placement, DrawList& list, std::uint64_t lastFrame);
 
   StageSetup setup_;
   Rect visible_;
@@ -124,15 +126,17 @@ class Stage {
   // Kept between ticks: a still scene is not walked again.
   std::uint64_t surveyed_ = 0;
   std::vector<Shown> shown_;
+  // Those of them whose kinds settle, in the same order.
+  std::vector<Node*> settling_;
   std::vector<Component*> components_;
   std::vector<Component*> stepping_;
   std::vector<Placement> placements_;
-  std::vector<bool> hidden_;
   // The last frame, as the nodes added it and in the order drawn.
   std::uint64_t frame_ = 0;
   Frame drawnFor_;
   std::vector<Quad> added_;
   std::vector<Quad> sorted_;
+  std::uint64_t sortedContents_ = 0;
 };
 
 }  // namespace fern

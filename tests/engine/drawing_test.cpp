@@ -3,6 +3,8 @@
 #include "engine/image_cache.h"
 #include "engine/label.h"
 #include "engine/on_stage.h"
+#include "engine/presenter.h"
+#include "engine/soft_painter.h"
 #include "engine/sprite.h"
 
 namespace fern {
@@ -178,16 +180,34 @@ TEST_F(Drawing, AChangeAtRestIsDrawnAsIfDrawnAfresh) {
          scene.Find("caption")->Get<Label>()->align = {0, 0.5f};
        }},
       {"another language", [this](Node&) { language = 1; }},
+      // What a node inherits from above, where only something above it changed.
+      {"a grandparent moved", [](Node& scene) { scene.position.x += 8; }},
+      {"a grandparent faded", [](Node& scene) { scene.alpha = 0.5f; }},
+      {"a clip resized", [](Node& scene) { scene.Find("window")->size.x = 200; }},
+      {"a clip moved by its pivot",
+       [](Node& scene) {
+         scene.Find("window")->pivot = {0, 0};
+       }},
+      {"a layer left", [](Node& scene) { scene.Find("panel")->SetLayer(""); }},
+      {"an order left", [](Node& scene) { scene.Find("caption")->order.reset(); }},
+      {"shown again", [](Node& scene) { scene.Find("ghost")->Show(); }},
+      {"pressed",
+       [this](Node&) {
+         stage->input().Press(CANVAS_CENTRE + Vec2{0, -200});
+         Tick();
+       }},
   };
   for (const auto& [name, change] : changes) {
     language = 0;
     Node* scene = Show(R"(<node>
-        <sprite name="panel" picture="flag" w="200" h="100"/>
+        <sprite name="panel" picture="flag" w="200" h="100" layer="items"/>
         <node name="group">
           <sprite name="flag" picture="flag" x="40"/>
           <plate name="plate" w="60" h="30" color="#0f0"/>
         </node>
-        <button name="button" picture="flag" y="-200"><label name="caption" w="200" key="yes"/></button>
+        <button name="button" picture="flag" y="-200"><label name="caption" w="200" key="yes" order="3"/></button>
+        <node name="window" y="250" w="100" h="100" clips="true"><sprite picture="flag" w="300" h="60"/></node>
+        <sprite name="ghost" picture="other" x="-100" hidden="true"/>
       </node>)");
     // Long enough for text to be drawn sharp at rest.
     for (int i = 0; i < 20; ++i) frame();
@@ -200,6 +220,33 @@ TEST_F(Drawing, AChangeAtRestIsDrawnAsIfDrawnAfresh) {
     scene->Destroy();
     Tick();
   }
+}
+
+// A frame that kept every part of the last one is not painted again, and one that changed always is, whatever was
+// drawn in between.
+TEST_F(Drawing, TheWindowPaintsEachChangedFrameAndNoStillOne) {
+  Node* scene = Show(R"(<node><sprite name="flag" picture="flag"/><plate w="30" h="30" y="100"/></node>)");
+  SoftDisplay display({});
+  Presenter presenter(display);
+  DrawList list;
+  const auto show = [&] {
+    stage->Draw(list, 288, 512, true);
+    return presenter.Show(list);
+  };
+  const auto painted = [&] { return display.shown().pixels == SoftPainter().Paint(list).pixels; };
+  EXPECT_TRUE(show());
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(show());
+  scene->Find("flag")->position.x += 40;
+  EXPECT_TRUE(show());
+  EXPECT_TRUE(painted());
+  EXPECT_FALSE(show());
+  DrawList aside;
+  stage->DrawAfresh(aside, 288, 512, true);
+  EXPECT_FALSE(show());
+  scene->Find("flag")->position.x -= 40;
+  EXPECT_TRUE(show());
+  EXPECT_TRUE(painted());
+  EXPECT_FALSE(show());
 }
 
 // Of two frames, only where they differ is painted again; a change of order paints everything.

@@ -94,6 +94,51 @@ TEST_F(Lifetime, ATickStepsWhatWasOnShowAsItBegan) {
   EXPECT_EQ(e->hooks, "create show first ");
 }
 
+// A kind of node that notes each time that it is settled.
+class Settler : public Node {
+ public:
+  std::string* trace = nullptr;
+  std::function<void()> onSettle = [] {};
+
+ protected:
+  void Settle() override {
+    *trace += name;
+    onSettle();
+  }
+};
+
+TEST_F(Lifetime, ATickSettlesTheShownNodesThatSettleInTreeOrder) {
+  std::string trace;
+  Node* shelf = stage->root().Add("shelf");
+  const auto settler = [&](Node* on, const std::string& name) {
+    auto* made = on->Add<Settler>(name);
+    made->trace = &trace;
+    return made;
+  };
+  Settler* a = settler(shelf, "a");
+  shelf->Add("plain");
+  settler(shelf->Add(), "b");
+  settler(a, "c");
+  const auto tick = [&] {
+    trace.clear();
+    Tick();
+    return trace;
+  };
+  EXPECT_EQ(tick(), "acb");
+  EXPECT_EQ(tick(), "acb");
+  a->Hide();
+  EXPECT_EQ(tick(), "b");
+  a->Show();
+  settler(&stage->root(), "d");
+  EXPECT_EQ(tick(), "acbd");
+  // Should settling ever change the tree, the rest is settled as the tree then stands.
+  a->onSettle = [&, once = true]() mutable {
+    if (std::exchange(once, false)) settler(shelf, "e");
+  };
+  EXPECT_EQ(tick(), "aacbed");
+  EXPECT_EQ(tick(), "acbed");
+}
+
 TEST_F(Lifetime, ADestroyedNodeIsGoneAtOnceButUsableUntilTheTickEnds) {
   Node* panel = Show(R"(<node><node name="card" w="100" h="100" collider="true"><node name="part"/></node></node>)");
   const Ref<Node> card = panel->Pick(CANVAS_CENTRE);
