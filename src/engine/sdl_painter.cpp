@@ -15,6 +15,7 @@ SdlPainter::SdlPainter(SDL_Window* window)
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  if (targets_ && !standIn_) copy_ = FramebufferCopy::For(renderer_.get());
 }
 
 SDL_Point SdlPainter::OutputSize() const {
@@ -34,6 +35,8 @@ void SdlPainter::Lose(bool textures) {
   holds_ = false;
   if (!textures) return;
   // Released while the renderer still owns them, then made afresh as they are needed.
+  if (copy_) copy_->Drop();
+  copying_ = false;
   canvas_.reset();
   aside_.reset();
   textures_ = {};
@@ -94,6 +97,8 @@ std::vector<Pixel> SdlPainter::ReadWhole(const DrawList& list) {
   if (!aside_ || SDL_QueryTexture(aside_.get(), nullptr, nullptr, &width, &height) != 0 || width != canvasSize_.x ||
       height != canvasSize_.y) {
     aside_ = Target(canvasSize_);
+    // Painted in the canvas's own layout, as the canvas is.
+    if (aside_ && copying_) copy_->Lay(aside_.get(), canvasSize_);
   }
   if (!aside_) return {};
   SDL_SetRenderTarget(renderer_.get(), aside_.get());
@@ -112,7 +117,8 @@ void SdlPainter::Present() {
     if (canvas_) SDL_RenderCopy(renderer, canvas_.get(), nullptr, &view_);
   } else if (holds_) {
     // Every pixel of the window, the black bars too, so nothing that the window's buffers held shows through.
-    SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+    if (!copying_ || !copy_->CopyToWindow(OutputSize())) SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+    if (checkCopies_) CheckCopy();
   }
   SDL_RenderPresent(renderer);
 }
@@ -122,9 +128,11 @@ bool SdlPainter::FitCanvas() {
   const SDL_Point size = OutputSize();
   if (canvas_ && size.x == canvasSize_.x && size.y == canvasSize_.y) return true;
   holds_ = false;
+  if (copy_) copy_->Drop();
   canvas_.reset();
   canvas_ = Target(size);
   canvasSize_ = size;
+  copying_ = canvas_ && copy_ && copy_->Take(canvas_.get(), size);
   return canvas_ != nullptr;
 }
 
@@ -188,6 +196,27 @@ void SdlPainter::UploadStandIn(const std::vector<Rect>& areas) {
     if (pixels.w <= 0 || pixels.h <= 0) continue;
     SDL_UpdateTexture(canvas_.get(), &pixels, &frame.At(pixels.x, pixels.y), pitch);
   }
+}
+
+void SdlPainter::CheckCopy() {
+  const SDL_Point output = OutputSize();
+  if (output.x != canvasSize_.x || output.y != canvasSize_.y) return;
+  SDL_Renderer* renderer = renderer_.get();
+  const auto read = [&](SDL_Texture* target) {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(output.x) * output.y);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetViewport(renderer, nullptr);
+    const int failed = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                            output.x * static_cast<int>(sizeof(Pixel)));
+    return failed == 0 ? pixels : std::vector<Pixel>{};
+  };
+  // The window first, while it holds just what was copied into it.
+  const std::vector<Pixel> shown = read(nullptr);
+  const std::vector<Pixel> kept = read(canvas_.get());
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (shown.empty() || kept.empty()) return;
+  ++copiesChecked_;
+  if (shown != kept) ++copiesUnlike_;
 }
 
 SdlPainter::Texture SdlPainter::Upload(const Image& image) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/framebuffer_copy.h"
 #include "engine/image_cache.h"
 #include "engine/painter.h"
 #include "engine/sdl_pointer.h"
@@ -25,6 +26,10 @@ class SdlPainter : public Painter {
   std::vector<Pixel> Read(const Rect& area) override;
   std::vector<Pixel> ReadWhole(const DrawList& list) override;
   void Present() override;
+  // Reads the window back after each copy of the canvas into it, before it is shown, and counts where they differ.
+  void CheckCopies() { checkCopies_ = true; }
+  std::int64_t copiesChecked() const { return copiesChecked_; }
+  std::int64_t copiesUnlike() const { return copiesUnlike_; }
 
  private:
   struct Texture {
@@ -43,6 +48,7 @@ class SdlPainter : public Painter {
   std::vector<Pixel> ReadFrom(SDL_Texture* target, const Rect& area);
   // The stand-in's frame, shown as it is.
   void UploadStandIn(const std::vector<Rect>& areas);
+  void CheckCopy();
 
   SdlPointer<SDL_Renderer> renderer_;
   SDL_BlendMode blend_;
@@ -58,6 +64,12 @@ class SdlPainter : public Painter {
   bool holds_ = false;  // Whether the canvas holds the last frame painted.
   // Where a frame is painted whole to check the canvas.
   SdlPointer<SDL_Texture> aside_;
+  // How the canvas goes to the window where it can go as a block of pixels; else it is drawn there as a picture.
+  std::unique_ptr<FramebufferCopy> copy_;
+  bool copying_ = false;  // Whether the canvas of now is the copy's.
+  bool checkCopies_ = false;
+  std::int64_t copiesChecked_ = 0;
+  std::int64_t copiesUnlike_ = 0;
 };
 
 }  // namespace fern

@@ -71,7 +71,10 @@ void Window::Show(const std::string& iconFile) {
   SDL_Window* window = display_->window.get();
   display_->painter = std::make_unique<SdlPainter>(window);
   display_->presenter = std::make_unique<Presenter>(*display_->painter);
-  if (display_->comparing) display_->presenter->Compare();
+  if (display_->comparing) {
+    display_->presenter->Compare();
+    display_->painter->CheckCopies();
+  }
   if (const SdlPointer<SDL_Surface> icon{IMG_Load(iconFile.c_str())}) SDL_SetWindowIcon(window, icon.get());
   SDL_StopTextInput();
   SDL_ShowWindow(window);
@@ -145,6 +148,12 @@ bool Window::Draw(Stage& stage) {
 void Window::CompareRepairs() {
   display_->comparing = true;
   if (display_->presenter) display_->presenter->Compare();
+  if (display_->painter) display_->painter->CheckCopies();
+}
+
+Window::Copies Window::copies() const {
+  if (!display_->painter) return {};
+  return {display_->painter->copiesChecked(), display_->painter->copiesUnlike()};
 }
 
 const Presenter::Counts& Window::counts() const {

@@ -35,6 +35,12 @@ class Window {
   // Paints each mended frame whole as well, aside, and counts where the two differ.
   void CompareRepairs();
   const Presenter::Counts& counts() const;
+  // While comparing: the frames read back from the window once the canvas was in it, and those unlike the canvas.
+  struct Copies {
+    std::int64_t checked = 0;
+    std::int64_t unlike = 0;
+  };
+  Copies copies() const;
 
  private:
   struct Display;

@@ -138,6 +138,16 @@ std::unique_ptr<Window> OpenWindow(PixelSize size) {
   return window;
 }
 
+// What went to the window, read back before it was shown, is the canvas, the right way up: with a renderer that has
+// a canvas, every frame shown.
+void ExpectTheWindowToShowTheCanvas(const Window& window) {
+  const Window::Copies copies = window.copies();
+  std::cout << copies.checked << " frames read back from the window, " << copies.unlike << " unlike the canvas\n";
+  if (copies.checked == 0) return;
+  EXPECT_EQ(copies.checked, window.counts().shown);
+  EXPECT_EQ(copies.unlike, 0);
+}
+
 class RepairsInTheWindow : public testing::TestWithParam<int> {};
 
 TEST_P(RepairsInTheWindow, EqualWholeFrames) {
@@ -154,6 +164,7 @@ TEST_P(RepairsInTheWindow, EqualWholeFrames) {
     window->Draw(game.stage());
   });
   ExpectMostMendedAndAllAsWhole(window->counts());
+  ExpectTheWindowToShowTheCanvas(*window);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RepairsInTheWindow, testing::Range(0, TOUR_PARTS + 1), NameOfPlay);
@@ -192,6 +203,7 @@ TEST(Resizing, LeavesFramesAsWholeWhilePlaying) {
   EXPECT_GT(window->counts().repaired, window->counts().shown / 4) << Told(window->counts());
   EXPECT_EQ(window->counts().compared, window->counts().repaired) << Told(window->counts());
   EXPECT_EQ(window->counts().differing, 0) << Told(window->counts());
+  EXPECT_EQ(window->copies().unlike, 0);
 }
 
 }  // namespace
