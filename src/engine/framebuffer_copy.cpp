@@ -17,10 +17,14 @@ struct FramebufferCopy::Functions {
   void(APIENTRY* BindFramebuffer)(GLenum, GLuint);
   void(APIENTRY* FramebufferTexture2D)(GLenum, GLenum, GLenum, GLuint, GLint);
   GLenum(APIENTRY* CheckFramebufferStatus)(GLenum);
+  GLenum(APIENTRY* GetError)();
   void(APIENTRY* BlitFramebuffer)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
 };
 
 namespace {
+
+// Errors are kept one of each kind, so there are only so many to clear.
+constexpr int MOST_ERRORS = 8;
 
 template <class F>
 bool Find(F& function, const char* name) {
@@ -62,7 +66,8 @@ std::unique_ptr<FramebufferCopy> FramebufferCopy::For(SDL_Renderer* renderer) {
       Find(gl->Disable, "glDisable") && Find(gl->TexImage2D, "glTexImage2D") &&
       Find(gl->GenFramebuffers, "glGenFramebuffers") && Find(gl->DeleteFramebuffers, "glDeleteFramebuffers") &&
       Find(gl->BindFramebuffer, "glBindFramebuffer") && Find(gl->FramebufferTexture2D, "glFramebufferTexture2D") &&
-      Find(gl->CheckFramebufferStatus, "glCheckFramebufferStatus") && Find(gl->BlitFramebuffer, "glBlitFramebuffer");
+      Find(gl->CheckFramebufferStatus, "glCheckFramebufferStatus") && Find(gl->BlitFramebuffer, "glBlitFramebuffer") &&
+      Find(gl->GetError, "glGetError");
   if (!found) return nullptr;
   return std::unique_ptr<FramebufferCopy>(new FramebufferCopy(renderer, std::move(gl)));
 }
@@ -118,10 +123,16 @@ bool FramebufferCopy::CopyToWindow(SDL_Point output) {
   if (scissor) gl_->Disable(GL_SCISSOR_TEST);
   gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  // What the renderer left unread is not this copy's.
+  for (int left = 0; left < MOST_ERRORS && gl_->GetError() != GL_NO_ERROR; ++left) {
+  }
   // The renderer keeps a target's rows from the top down, the window's from the bottom up.
   gl_->BlitFramebuffer(0, 0, size_.x, size_.y, 0, output.y, output.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // A window whose buffer cannot take the copy (one of several samples a pixel, say) gets the canvas drawn instead.
+  const bool copied = gl_->GetError() == GL_NO_ERROR;
   if (scissor) gl_->Enable(GL_SCISSOR_TEST);
-  return true;
+  if (!copied) Drop();
+  return copied;
 }
 
 }  // namespace fern
