@@ -5,13 +5,10 @@
 
 #include <ctime>
 
-#include "app/pixel_size.h"
 #include "core/log.h"
 #include "engine/presenter.h"
 #include "playtest/driver.h"
-#include "playtest/finish_battle.h"
-#include "playtest/short_cuts.h"
-#include "shell/world_screens.h"
+#include "still_screens.h"
 
 namespace fern {
 namespace {
@@ -32,18 +29,13 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-PixelSize RestSize() {
-  const char* size = std::getenv("BENCH_SIZE");
-  return size ? ParsePixelSize(size) : PlaytestOptions().size;
-}
-
 // Microseconds of one tick and its frame, after a few seconds of settling; and the frames that changed each second.
 void Rest(benchmark::State& state, void (*open)(Driver&)) {
   constexpr int SETTLING = 4 * TICKS_PER_SECOND;
   constexpr int MEASURED = 300 * TICKS_PER_SECOND;
   SetLogSink({});
   for ([[maybe_unused]] auto _ : state) {
-    Driver game({.size = RestSize(), .veteran = true, .everyCreature = true});
+    Driver game(FullCollection());
     open(game);
     Blank painter;
     Presenter presenter(painter);
@@ -68,26 +60,6 @@ void Rest(benchmark::State& state, void (*open)(Driver&)) {
   }
 }
 
-void StayOnTitle(Driver&) {}
-void GoHome(Driver& game) { game.PassTitle(); }
-void GoToMap(Driver& game) {
-  game.PassTitle();
-  mcm->SetActive(ScreenId::Map);
-}
-void GoToPath(Driver& game) {
-  game.PassTitle();
-  mcm->SetActive<PathScreen>(ScreenId::Path)->Init(MissionId::swamp);
-}
-void GoToBriefing(Driver& game) {
-  game.PassTitle();
-  ShowBriefing(game, JobId::Swamp_60, 1);
-}
-void AwaitMove(Driver& game) {
-  game.PassTitle();
-  OpenBattle(game, JobId::Swamp_260, 1);
-  BattleBot bot(FlowOnScreen());
-  PlayOnScreenUntil(game, bot, [] { return FlowOnScreen().AwaitsMove(); });
-}
 BENCHMARK_CAPTURE(Rest, title, StayOnTitle)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(Rest, home, GoHome)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(Rest, map, GoToMap)->Unit(benchmark::kSecond)->Iterations(1);

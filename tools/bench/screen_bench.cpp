@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "app/frame_pacer.h"
-#include "app/pixel_size.h"
 #include "catalogue/levels/job_factory.h"
 #include "core/log.h"
 #include "engine/draw_list.h"
@@ -20,16 +19,12 @@
 #include "playtest/short_cuts.h"
 #include "playtest/tour.h"
 #include "shell/world_screens.h"
+#include "still_screens.h"
 
 namespace fern {
 namespace {
 
-PixelSize BenchSize() {
-  const char* size = std::getenv("BENCH_SIZE");
-  return size ? ParsePixelSize(size) : PlaytestOptions().size;
-}
-
-const PlaytestOptions FULL_COLLECTION{.size = BenchSize(), .veteran = true, .everyCreature = true};
+const PlaytestOptions FULL_COLLECTION = FullCollection();
 
 // Draws after each of the driver's ticks, and times each frame from the end of the one before, in milliseconds.
 // A frame for which `draw` says that it had nothing to do is left out.
@@ -145,8 +140,6 @@ void Frames(benchmark::State& state, void (*open)(), void (*play)(Driver&)) {
 }
 
 void OpenFight() { StartBattle(JobId::Swamp_260); }
-void OpenMap() { mcm->SetActive(ScreenId::Map); }
-void OpenPath() { mcm->SetActive<PathScreen>(ScreenId::Path)->Init(MissionId::swamp); }
 BENCHMARK_CAPTURE(Frames, battle, OpenFight, PlayFiveMoves)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(Frames, map, OpenMap, DragAbout)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(Frames, path, OpenPath, DragAbout)->Unit(benchmark::kSecond)->Iterations(1);
@@ -220,26 +213,6 @@ void Idle(benchmark::State& state, void (*open)(Driver&)) {
   }
 }
 
-void StayOnTitle(Driver&) {}
-void GoHome(Driver& game) { game.PassTitle(); }
-void GoToMap(Driver& game) {
-  game.PassTitle();
-  OpenMap();
-}
-void GoToPath(Driver& game) {
-  game.PassTitle();
-  OpenPath();
-}
-void GoToBriefing(Driver& game) {
-  game.PassTitle();
-  ShowBriefing(game, JobId::Swamp_60, 1);
-}
-void AwaitMove(Driver& game) {
-  game.PassTitle();
-  OpenBattle(game, JobId::Swamp_260, 1);
-  BattleBot bot(FlowOnScreen());
-  PlayOnScreenUntil(game, bot, [] { return FlowOnScreen().AwaitsMove(); });
-}
 BENCHMARK_CAPTURE(Idle, title, StayOnTitle)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(Idle, home, GoHome)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(Idle, map, GoToMap)->Unit(benchmark::kSecond)->Iterations(1);
