@@ -1,9 +1,11 @@
 #include "core/file_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -31,18 +33,28 @@ bool WriteAndFlush(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-bool DiskFileStore::Exists(const std::string& name) const {
-  std::error_code error;
-  return fs::exists(PathOf(name), error);
+Presence DiskFileStore::Look(const std::string& name) const {
+  struct stat found {};
+  if (::stat(PathOf(name).c_str(), &found) == 0) return Presence::present;
+  // Only these say that nothing is there; any other error says nothing at all.
+  if (errno == ENOENT || errno == ENOTDIR) return Presence::absent;
+  lastError_ = std::strerror(errno);
+  return Presence::unknown;
 }
 
 std::optional<std::string> DiskFileStore::Read(const std::string& name) const {
   std::error_code error;
   const uintmax_t size = fs::file_size(PathOf(name), error);
-  if (error) return std::nullopt;
+  if (error) {
+    lastError_ = error.message();
+    return std::nullopt;
+  }
   std::string bytes(size, '\0');
   std::ifstream file(PathOf(name), std::ios::binary);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
+    lastError_ = std::strerror(errno);
+    return std::nullopt;
+  }
   return bytes;
 }
 
@@ -76,13 +88,26 @@ bool DiskFileStore::SyncFolder() {
 
 std::string DiskFileStore::PathOf(const std::string& name) const { return folder_ + "/" + name; }
 
-bool MemoryFileStore::Exists(const std::string& name) const {
-  return files.contains(name) || folders.contains(name) || forbidden.contains(name);
+Presence MemoryFileStore::Look(const std::string& name) const {
+  if (lookupsFail.contains(name)) {
+    lastError_ = "Input/output error";
+    return Presence::unknown;
+  }
+  return files.contains(name) || folders.contains(name) || forbidden.contains(name) ? Presence::present
+                                                                                    : Presence::absent;
 }
 
 std::optional<std::string> MemoryFileStore::Read(const std::string& name) const {
   const auto found = files.find(name);
-  if (found == files.end() || forbidden.contains(name)) return std::nullopt;
+  if (lookupsFail.contains(name) || (found != files.end() && forbidden.contains(name))) {
+    lastError_ = lookupsFail.contains(name) ? "Input/output error" : "Permission denied";
+    return std::nullopt;
+  }
+  if (folders.contains(name)) {
+    lastError_ = "Is a directory";
+    return std::nullopt;
+  }
+  if (found == files.end()) return std::nullopt;
   return found->second;
 }
 

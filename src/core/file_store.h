@@ -8,13 +8,17 @@
 
 namespace fern {
 
+// What a lookup found. A lookup that fails (an input/output error, a network disk gone stale, no right to look) tells
+// nothing: it is never taken for a missing file.
+enum class Presence { absent, present, unknown };
+
 // The files of one folder, by name ("kts.sav", or "cloud/kt_save" for one in a subfolder).
 class FileStore {
  public:
   virtual ~FileStore() = default;
 
-  virtual bool Exists(const std::string& name) const = 0;
-  // Nothing when the file is missing or cannot be read; Exists tells which.
+  virtual Presence Look(const std::string& name) const = 0;
+  // Nothing when the file is missing or cannot be read; Look tells which.
   virtual std::optional<std::string> Read(const std::string& name) const = 0;
   // Replaces the file whole. On failure the old file is as it was.
   [[nodiscard]] virtual bool Write(const std::string& name, std::string_view bytes) = 0;
@@ -24,6 +28,11 @@ class FileStore {
   virtual bool SyncFolder() { return true; }
   // Where the file lies, for messages and for handing it to another program.
   virtual std::string PathOf(const std::string& name) const = 0;
+  // In words, why the last lookup, read or change that failed did ("Input/output error"); empty when none has.
+  virtual std::string LastError() const { return lastError_; }
+
+ protected:
+  mutable std::string lastError_;
 };
 
 // Makes its folder at the first write.
@@ -31,7 +40,7 @@ class DiskFileStore : public FileStore {
  public:
   explicit DiskFileStore(std::string folder) : folder_(std::move(folder)) {}
 
-  bool Exists(const std::string& name) const override;
+  Presence Look(const std::string& name) const override;
   std::optional<std::string> Read(const std::string& name) const override;
   bool Write(const std::string& name, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
@@ -45,7 +54,7 @@ class DiskFileStore : public FileStore {
 
 class MemoryFileStore : public FileStore {
  public:
-  bool Exists(const std::string& name) const override;
+  Presence Look(const std::string& name) const override;
   std::optional<std::string> Read(const std::string& name) const override;
   bool Write(const std::string& name, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
@@ -58,6 +67,8 @@ class MemoryFileStore : public FileStore {
   std::set<std::string> folders;
   // Files that may not be read. Written anew, they are the writer's.
   std::set<std::string> forbidden;
+  // Names whose lookups and reads fail, as on a disk that has begun to fail, whether or not the file is there.
+  std::set<std::string> lookupsFail;
 };
 
 }  // namespace fern

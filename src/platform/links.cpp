@@ -22,7 +22,8 @@ std::optional<std::string> Links::Share(std::string_view subject, std::string_vi
 
   FileStore& pictures = device_.Pictures();
   std::string name;
-  for (int n = 1; name.empty() || pictures.Exists(name); ++n) name = fmt::format("fern-hollows-{}.png", n);
+  for (int n = 1; name.empty() || pictures.Look(name) == Presence::present; ++n)
+    name = fmt::format("fern-hollows-{}.png", n);
   const std::string path = pictures.PathOf(name);
   if (!pictures.Write(name, png)) {
     Log("Could not write " + path);

@@ -24,7 +24,7 @@ struct StoredGame {
 // The file's first line is the time of writing. Nothing if the file is there but cannot be read or makes no sense
 // (empty, with no time or a broken one, a folder, a file that may not be read): it is still a saved game.
 std::optional<StoredGame> Load(const FileStore& files, const std::string& name) {
-  if (!files.Exists(FOLDER + name)) return StoredGame{};
+  if (files.Look(FOLDER + name) == Presence::absent) return StoredGame{};
   const std::string file = files.Read(FOLDER + name).value_or("");
   const std::size_t lineEnd = file.find('\n');
   const std::optional<Instant> time = lineEnd == file.npos ? std::nullopt : ParseIso8601(file.substr(0, lineEnd));

@@ -25,7 +25,7 @@ TEST_F(DiskFiles, KeepAnyBytesAndMakeTheirFolder) {
   ASSERT_TRUE(store.Write("deep/save", "a much longer first version"));
   ASSERT_TRUE(store.Write("deep/save", bytes));
   EXPECT_EQ(store.Read("deep/save"), bytes);
-  EXPECT_TRUE(store.Exists("deep"));
+  EXPECT_EQ(store.Look("deep"), Presence::present);
   EXPECT_EQ(store.Read("deep"), std::nullopt) << "there, but unreadable";
 }
 

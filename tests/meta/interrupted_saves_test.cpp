@@ -64,7 +64,7 @@ struct LockedFileStore : MemoryFileStore {
 
 // A record that cannot be read or removed, such as a folder of its name.
 struct FolderInTheWay : MemoryFileStore {
-  bool IsFolder(const std::string& name) const { return Exists(name) && files.at(name) == FOLDER; }
+  bool IsFolder(const std::string& name) const { return Look(name) == Presence::present && files.at(name) == FOLDER; }
   std::optional<std::string> Read(const std::string& name) const override {
     return IsFolder(name) ? std::nullopt : MemoryFileStore::Read(name);
   }
@@ -189,7 +189,7 @@ class InterruptedSaves : public MetaGame {
       disk.changesLeft = dying;
       act();
       if (disk.changesLeft != 0) return tries;
-      if (!disk.Exists("kt_commit")) continue;
+      if (disk.Look("kt_commit") != Presence::present) continue;
       const Files left = disk.files;
       for (int failing = 0;; ++failing) {
         bool failed = false;
@@ -385,7 +385,7 @@ TEST_F(InterruptedSaves, ADamagedFileOfACommitDropsTheWholeCommit) {
       act();
       if (disk.changesLeft != 0) break;
       // Once one of them has taken its file's place the old file is gone, and a spoiled sibling cannot be undone.
-      if (!disk.Exists("kt_commit") || disk.files.at("kt_commit") != Listing(disk.files)) continue;
+      if (disk.Look("kt_commit") != Presence::present || disk.files.at("kt_commit") != Listing(disk.files)) continue;
       for (const auto& [name, bytes] : disk.files) {
         if (!name.ends_with(".next")) continue;
         for (const bool readable : {true, false}) {
@@ -524,7 +524,7 @@ TEST_F(InterruptedSaves, AFileWrittenBesideThatIsDamagedIsKeptAsideAndTheOldOnes
   EXPECT_EQ(files.files.at("kti.sav"), before.at("kti.sav"));
   EXPECT_EQ(inventory->CountPacks(PackId::p_forest), packs);
   EXPECT_EQ(player->GetCoins(), coins);
-  EXPECT_FALSE(files.Exists("kt_commit"));
+  EXPECT_NE(files.Look("kt_commit"), Presence::present);
 }
 
 TEST_F(InterruptedSaves, ARecordInTheWayIsMovedAsideAndSavingGoesOn) {
@@ -532,8 +532,8 @@ TEST_F(InterruptedSaves, ARecordInTheWayIsMovedAsideAndSavingGoesOn) {
   disk.files = files.files;
   disk.files["kt_commit"] = FolderInTheWay::FOLDER;
   StartOn(disk);
-  EXPECT_FALSE(disk.Exists("kt_commit"));
-  EXPECT_TRUE(disk.Exists("kt_commit.damaged"));
+  EXPECT_NE(disk.Look("kt_commit"), Presence::present);
+  EXPECT_EQ(disk.Look("kt_commit.damaged"), Presence::present);
 
   Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest));
   const std::string bought = DescribeProgress() + ToChallengesText(*challengesLog);

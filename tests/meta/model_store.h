@@ -25,7 +25,9 @@ class ModelStore : public FileStore {
 
   explicit ModelStore(const Files& start = {}) : files(start), synced_(start) {}
 
-  bool Exists(const std::string& name) const override { return files.contains(name); }
+  Presence Look(const std::string& name) const override {
+    return files.contains(name) ? Presence::present : Presence::absent;
+  }
 
   std::optional<std::string> Read(const std::string& name) const override {
     const int step = calls++;

@@ -181,7 +181,7 @@ TEST_P(CommitOfEachAction, StaysWholeOrAbsentWhateverFails) {
         int leftovers = 0;
         for (const auto& [name, text] : after.files) leftovers += name.starts_with("kt_commit") ? 1 : 0;
         EXPECT_LE(leftovers, 1) << "a record left, or more than one set aside";
-        for (const std::string& name : SIX_FILES) EXPECT_FALSE(after.Exists(name + ".next")) << name;
+        for (const std::string& name : SIX_FILES) EXPECT_NE(after.Look(name + ".next"), Presence::present) << name;
       }
     }
   }
@@ -209,8 +209,8 @@ TEST_F(TheJournal, DropsACommitWholeForOneDamagedFile) {
     EXPECT_EQ(journal.Read("kti.sav"), "packs 1\n");
     EXPECT_EQ(journal.Read("ktp.sav"), "coins 400\n");
     EXPECT_EQ(disk.files.at("ktp.sav.next.damaged"), "coins 0\n");
-    EXPECT_TRUE(disk.Exists("kti.sav.next.damaged"));
-    EXPECT_FALSE(disk.Exists("kt_commit"));
+    EXPECT_EQ(disk.Look("kti.sav.next.damaged"), Presence::present);
+    EXPECT_NE(disk.Look("kt_commit"), Presence::present);
   }
 }
 

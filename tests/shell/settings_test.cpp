@@ -183,7 +183,7 @@ TEST_F(SettingsScreen, ADamagedFileIsToldAtTheStartAndAFailedSaveAfterIt) {
   game.Tick(2);
   EXPECT_TRUE(shows("Сохранение повреждено"));
   EXPECT_FALSE(shows("Прогресс не сохранён"));
-  EXPECT_TRUE(disk.Exists("kti.sav.damaged"));
+  EXPECT_EQ(disk.Look("kti.sav.damaged"), Presence::present);
 
   game.Tap(Vec2{768, 300});
   game.Tick(2);

@@ -129,7 +129,7 @@ std::unique_ptr<Record> Load(const SaveFile& file, Record (*parse)(std::string_v
       // Were it left where it is, the next save would write over it.
       if (!journal->KeepAside(file.name)) RefuseToSave();
     }
-  } else if (Files().Exists(file.name)) {
+  } else if (Files().Look(file.name) == Presence::present) {
     // Nothing is known to be wrong with it, only with reading it, and it may hold any part of the player's progress:
     // it is left as it is, and so is every other file, as a run without it could save half an action.
     Log("Could not read " + path + "; nothing will be saved until the game starts again");

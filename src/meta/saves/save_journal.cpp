@@ -18,7 +18,7 @@ SaveJournal::SaveJournal(FileStore& files, std::vector<std::string> names, Check
 
 SaveJournal::Recovery SaveJournal::Recover() {
   Recovery recovery;
-  recordLeft_ = files_.Exists(RECORD);
+  recordLeft_ = files_.Look(RECORD) == Presence::present;
   if (recordLeft_) {
     // Every file is checked before any takes its place: a commit is finished whole or not at all.
     const std::vector<std::string> listed = Listed();
@@ -28,7 +28,7 @@ SaveJournal::Recovery SaveJournal::Recover() {
     for (const std::string& name : listed) {
       const std::string next = name + NEXT;
       // Gone: its rename worked before.
-      if (!files_.Exists(next)) {
+      if (files_.Look(next) != Presence::present) {
         begun = true;
         continue;
       }
@@ -58,7 +58,7 @@ SaveJournal::Recovery SaveJournal::Recover() {
       for (const std::string& name : unreadable) Log("Could not read " + files_.PathOf(name + NEXT));
       recovery.damaged.insert(recovery.damaged.end(), unreadable.begin(), unreadable.end());
       for (const std::string& name : listed) {
-        if (files_.Exists(name + NEXT)) KeepAside(name + NEXT);
+        if (files_.Look(name + NEXT) == Presence::present) KeepAside(name + NEXT);
       }
       waiting_.clear();
     }
@@ -70,7 +70,9 @@ SaveJournal::Recovery SaveJournal::Recover() {
   // What no record lists was never committed.
   for (const std::string& name : names_) {
     const std::string next = name + NEXT;
-    if (waiting_.contains(name) || !files_.Exists(next) || files_.Remove(next) || !files_.Exists(next)) continue;
+    if (waiting_.contains(name) || files_.Look(next) != Presence::present || files_.Remove(next) ||
+        files_.Look(next) != Presence::present)
+      continue;
     Log("Could not remove " + files_.PathOf(next));
   }
   return recovery;
@@ -97,8 +99,8 @@ bool SaveJournal::Commit(const std::map<std::string, std::string>& texts) {
 
 bool SaveJournal::KeepAside(const std::string& name) {
   std::string aside = name + ".damaged";
-  for (int n = 2; files_.Exists(aside); ++n) aside = name + ".damaged-" + std::to_string(n);
-  if (files_.Rename(name, aside) || !files_.Exists(name)) {
+  for (int n = 2; files_.Look(aside) == Presence::present; ++n) aside = name + ".damaged-" + std::to_string(n);
+  if (files_.Rename(name, aside) || files_.Look(name) != Presence::present) {
     Log("Kept the damaged file as " + files_.PathOf(aside));
     return true;
   }
@@ -118,7 +120,7 @@ std::vector<std::string> SaveJournal::Listed() const {
   }
   if (!listed.empty()) return listed;
   for (const std::string& name : names_) {
-    if (files_.Exists(name + NEXT)) listed.push_back(name);
+    if (files_.Look(name + NEXT) == Presence::present) listed.push_back(name);
   }
   return listed;
 }
@@ -132,7 +134,8 @@ bool SaveJournal::FinishRecord() {
   for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
     const std::string next = waiting->first + NEXT;
     // A file that is no longer beside its own was renamed, by an earlier try whose success went unreported perhaps.
-    if (!files_.Exists(next) || files_.Rename(next, waiting->first) || !files_.Exists(next)) {
+    if (files_.Look(next) != Presence::present || files_.Rename(next, waiting->first) ||
+        files_.Look(next) != Presence::present) {
       waiting = waiting_.erase(waiting);
     } else {
       Log("Could not finish saving " + files_.PathOf(next));
@@ -152,15 +155,15 @@ bool SaveJournal::FinishRecord() {
 // A record that cannot be removed, such as a folder of its name, is moved aside, over the one moved there before, so
 // that a disk that never lets it go gathers no heap of them.
 bool SaveJournal::RemoveRecord() {
-  if (files_.Remove(RECORD) || !files_.Exists(RECORD)) return true;
+  if (files_.Remove(RECORD) || files_.Look(RECORD) != Presence::present) return true;
   std::string aside = RECORD + ".damaged";
   for (int n = 2; n < 10; ++n) {
-    if (files_.Rename(RECORD, aside) || !files_.Exists(RECORD)) {
+    if (files_.Rename(RECORD, aside) || files_.Look(RECORD) != Presence::present) {
       Log("Kept the commit record that could not be removed as " + files_.PathOf(aside));
       return true;
     }
     // Something that cannot be replaced is in the way.
-    if (!files_.Exists(aside)) break;
+    if (files_.Look(aside) != Presence::present) break;
     aside = RECORD + ".damaged-" + std::to_string(n);
   }
   Log("Could not remove " + files_.PathOf(RECORD));
@@ -182,7 +185,7 @@ bool SaveJournal::WriteTogether() {
   // Every file is whole on the disk before the record that vouches for them.
   if (!files_.SyncFolder()) return DropNextFiles();
   // No record was left before, so one that is there now is this one, whatever its write reported.
-  if (!files_.Write(RECORD, names) && !files_.Exists(RECORD)) return DropNextFiles();
+  if (!files_.Write(RECORD, names) && files_.Look(RECORD) != Presence::present) return DropNextFiles();
   // From here on the commit is made: what fails is finished from the record, by the next commit or the next start.
   recordLeft_ = true;
   waiting_ = std::move(unsaved_);

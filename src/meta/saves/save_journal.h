@@ -36,12 +36,19 @@ class SaveJournal {
     // whole commit is dropped: each of its texts is kept beside its file under `.next.damaged`, and the old files
     // stay. If some had, their old files are gone, so the damaged ones are kept aside and the others finished.
     std::vector<std::string> damaged;
+    // What it could not look up or read, by name, with the store's words for why. The game cannot start on it: the
+    // journal then has changed nothing in the folder and refuses to write for the run.
+    struct Unreadable {
+      std::string name;
+      std::string error;
+    };
+    std::vector<Unreadable> unreadable;
   };
   // Finishes the commit that the last run left, or drops it, and removes what no record lists. Once, before any read.
   Recovery Recover();
 
   // The text last committed to the file, whether or not it has reached the disk yet. Nothing when it is missing or
-  // cannot be read: the store's Exists tells which.
+  // cannot be read: the store's Look tells which.
   std::optional<std::string> Read(const std::string& name) const;
 
   // Commits the texts together, and with them any that earlier commits could not save. False when they have not all
