@@ -291,10 +291,18 @@ std::vector<Line> GiveTheLastWordCompany(Line paragraph, std::vector<Line> lines
     if (tried.size() > lines.size()) break;
     if (!IsOneWord(tried.back())) return tried;
   }
-  const Line& lastButOne = lines[lines.size() - 2];
-  const Line tail(lastButOne.data(), paragraph.data() + paragraph.size());
-  std::vector<Line> shared = Balance(tail, {lastButOne, lines.back()}, limit);
-  lines.resize(lines.size() - 2);
+  // Sharing the last two lines may leave a word alone on the one before; then the last three share theirs.
+  std::vector<Line> shared;
+  std::size_t sharing = 2;
+  for (std::size_t count = 2; count <= std::min<std::size_t>(3, lines.size()); ++count) {
+    const Line& first = lines[lines.size() - count];
+    const Line tail(first.data(), paragraph.data() + paragraph.size());
+    std::vector<Line> tried = Balance(tail, {lines.end() - std::ptrdiff_t(count), lines.end()}, limit);
+    if (shared.empty() || std::none_of(tried.begin(), tried.end(), IsOneWord))
+      std::tie(shared, sharing) = std::tie(tried, count);
+    if (std::none_of(shared.begin(), shared.end(), IsOneWord)) break;
+  }
+  lines.resize(lines.size() - sharing);
   lines.insert(lines.end(), shared.begin(), shared.end());
   return lines;
 }

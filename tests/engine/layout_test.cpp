@@ -241,6 +241,17 @@ TEST(TextLayout, RunningTextGivesItsLastWordCompanyInAsManyLines) {
   }
 }
 
+// Where giving the last word company would leave another alone, more lines share their words.
+TEST(TextLayout, RunningTextLeavesNoWordAloneInTheMiddle) {
+  Font font(FERN_CYRILLIC_FONT_FILE);
+  const std::string text = "Прогресс останется на устройстве, но его копия больше не будет обновляться.";
+  for (const float width : {420.f, 460.f, 500.f, 540.f, 580.f, 620.f}) {
+    const std::vector<std::string> lines =
+        LinesOf(LayOutText(text, {.box = {width, 0}, .fontSize = 40, .lineSpacing = 1.2f}, font));
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_NE(lines[i], "больше") << width;
+  }
+}
+
 // A line break written in the text is the writer's, and the check still catches one that parts a number from its
 // word.
 TEST_F(Layouts, ALineBreakThatPartsANumberFromItsWordIsReported) {
