@@ -1,6 +1,7 @@
 #include "engine/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <string>
 #include <tuple>
 #include <utility>
+
+#include <utf8proc.h>
 
 #include "engine/font.h"
 
@@ -29,8 +32,20 @@ constexpr float NARROWEST = 0.8f;
 constexpr std::u32string_view CLOSING_MARKS = U".,;:!?)»…";
 constexpr std::u32string_view OPENING_MARKS = U"(«„\"";
 constexpr std::u32string_view SIGNS = U"+-\u2212";
-// Russian prepositions and conjunctions of one letter, which lean on the word after them.
-constexpr std::u32string_view ONE_LETTER_WORDS = U"вксуоиаяВКСУОИАЯ";
+constexpr std::u32string_view DASHES = U"\u2014\u2013";
+// An exclamation or a question in Spanish opens with its mark.
+constexpr std::u32string_view INVERTED_MARKS = U"¡¿";
+// Small words that lean on the word after them, as a typesetter keeps them, in lower case: the Russian prepositions,
+// conjunctions and particles of one or two letters, and the articles.
+constexpr std::u32string_view LEAN_ON_NEXT[] = {U"а",   U"в",    U"и",    U"к",  U"о",  U"с",  U"у",   U"я",   U"во",
+                                                U"да",  U"до",   U"за",   U"из", U"ко", U"на", U"не",  U"ни",  U"но",
+                                                U"об",  U"от",   U"по",   U"со", U"el", U"la", U"los", U"las", U"un",
+                                                U"una", U"unos", U"unas", U"a",  U"an", U"the"};
+// Russian particles that lean on the word before them.
+constexpr std::u32string_view LEAN_ON_PREVIOUS[] = {U"бы", U"б", U"ли", U"ль", U"же", U"ж"};
+// In a title of three words, a first word this short keeps to the second: "Una de / propina", not "Una / de
+// propina".
+constexpr std::size_t SHORT_FIRST_WORD = 3;
 
 struct Character {
   char32_t code;
@@ -40,6 +55,16 @@ struct Character {
 };
 
 using Line = std::span<const Character>;
+
+// Only the letters that the word lists need: Latin and Russian.
+std::u32string LowerCase(std::u32string_view word) {
+  std::u32string lower(word);
+  for (char32_t& c : lower) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я')) c += 0x20;
+    if (c == U'Ё') c = U'ё';
+  }
+  return lower;
+}
 
 char32_t TakeCodePoint(std::string_view& text) {
   const auto first = static_cast<std::uint8_t>(text.front());
@@ -88,23 +113,46 @@ std::u32string WordFrom(std::span<const Character> text, std::size_t start) {
   return word;
 }
 
+bool EndsPhrase(std::u32string_view word) { return !word.empty() && CLOSING_MARKS.find(word.back()) != word.npos; }
+
+// A paragraph of three words and no marks between them reads as a title, and a title does not leave a short first
+// word alone on a line: "Una de / propina", "One for / later".
+void KeepTitlesShortFirstWord(std::vector<Character>& text, std::size_t start, std::size_t end) {
+  std::vector<std::size_t> gaps;
+  for (std::size_t i = start; i < end; ++i) {
+    if (IsGap(text[i].code)) gaps.push_back(i);
+  }
+  if (gaps.size() != 2 || gaps[0] == start || gaps[1] == gaps[0] + 1 || gaps[1] + 1 == end) return;
+  std::u32string first = WordBefore(text, gaps[0]);
+  const std::u32string second = WordBefore(text, gaps[1]);
+  if (EndsPhrase(first) || EndsPhrase(second)) return;
+  while (!first.empty() &&
+         (OPENING_MARKS.find(first.front()) != first.npos || INVERTED_MARKS.find(first.front()) != first.npos)) {
+    first.erase(0, 1);
+  }
+  // Where the second word leans on the third, the one break left is after the first.
+  if (first.size() <= SHORT_FIRST_WORD && text[gaps[1]].breaks) text[gaps[0]].breaks = false;
+}
+
 // A space may end a line unless the words on either side of it would part.
 void MarkBreaks(std::vector<Character>& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i].code != U' ') continue;
     text[i].breaks = MayBreakBetween(WordBefore(text, i), WordFrom(text, i + 1));
   }
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = start;
+    while (end < text.size() && text[end].code != U'\n') ++end;
+    KeepTitlesShortFirstWord(text, start, end);
+    start = end + 1;
+  }
 }
 
 void AppendUtf8(std::string& out, std::u32string_view text) {
   for (const char32_t code : text) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-      continue;
-    }
-    const int tail = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    out += static_cast<char>((0xF00 >> tail) | (code >> (6 * tail)));
-    for (int shift = 6 * (tail - 1); shift >= 0; shift -= 6) out += static_cast<char>(0x80 | (code >> shift & 0x3F));
+    std::array<utf8proc_uint8_t, 4> bytes{};
+    const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(code), bytes.data());
+    out.append(bytes.begin(), bytes.begin() + length);
   }
 }
 
@@ -243,10 +291,18 @@ std::vector<Line> GiveTheLastWordCompany(Line paragraph, std::vector<Line> lines
     if (tried.size() > lines.size()) break;
     if (!IsOneWord(tried.back())) return tried;
   }
-  const Line& lastButOne = lines[lines.size() - 2];
-  const Line tail(lastButOne.data(), paragraph.data() + paragraph.size());
-  std::vector<Line> shared = Balance(tail, {lastButOne, lines.back()}, limit);
-  lines.resize(lines.size() - 2);
+  // Sharing the last two lines may leave a word alone on the one before; then the last three share theirs.
+  std::vector<Line> shared;
+  std::size_t sharing = 2;
+  for (std::size_t count = 2; count <= std::min<std::size_t>(3, lines.size()); ++count) {
+    const Line& first = lines[lines.size() - count];
+    const Line tail(first.data(), paragraph.data() + paragraph.size());
+    std::vector<Line> tried = Balance(tail, {lines.end() - std::ptrdiff_t(count), lines.end()}, limit);
+    if (shared.empty() || std::none_of(tried.begin(), tried.end(), IsOneWord))
+      std::tie(shared, sharing) = std::tie(tried, count);
+    if (std::none_of(shared.begin(), shared.end(), IsOneWord)) break;
+  }
+  lines.resize(lines.size() - sharing);
   lines.insert(lines.end(), shared.begin(), shared.end());
   return lines;
 }
@@ -306,14 +362,22 @@ bool MayBreakBetween(std::u32string_view before, std::u32string_view after) {
   const auto holdsDigit = [](std::u32string_view word) {
     return std::any_of(word.begin(), word.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
   };
-  const auto endsPhrase = [](std::u32string_view word) {
-    return !word.empty() && CLOSING_MARKS.find(word.back()) != word.npos;
+  const auto isOneOf = [](std::u32string_view word, std::span<const std::u32string_view> words) {
+    const std::u32string lower = LowerCase(word);
+    return std::find(words.begin(), words.end(), lower) != words.end();
   };
   // A gain or a loss starts an item of its own: "+75 HP | +1 force".
   const bool signed_ = !after.empty() && SIGNS.find(after.front()) != after.npos;
-  if ((holdsDigit(before) || (holdsDigit(after) && !signed_)) && !endsPhrase(before)) return false;
+  if ((holdsDigit(before) || (holdsDigit(after) && !signed_)) && !EndsPhrase(before)) return false;
+  // A dash stays at the end of the line that it follows.
+  if (after.size() == 1 && DASHES.find(after.front()) != after.npos) return false;
+  while (!after.empty() && CLOSING_MARKS.find(after.back()) != after.npos) after.remove_suffix(1);
+  if (isOneOf(after, LEAN_ON_PREVIOUS)) return false;
+
   while (!before.empty() && OPENING_MARKS.find(before.front()) != before.npos) before.remove_prefix(1);
-  return !(before.size() == 1 && ONE_LETTER_WORDS.find(before.front()) != before.npos);
+  const bool opensExclamation = !before.empty() && INVERTED_MARKS.find(before.front()) != before.npos;
+  if (opensExclamation && !EndsPhrase(before)) return false;
+  return !isOneOf(before, LEAN_ON_NEXT);
 }
 
 std::optional<Color> ParseHexColor(std::string_view text) {

@@ -75,15 +75,20 @@ void ForgetRun() {
   challengesLog.reset();
 }
 
-// The figure in `unit`s with two decimals. The whole part has four digits at most.
-std::string InUnitsOf(int unit, int figure) {
-  struct Marks {
-    const char* group;
-    const char* decimal;
-  };
-  constexpr Marks BY_LANGUAGE[Settings::LANGUAGES] = {{",", "."}, {".", ","}, {" ", ","}};
-  const Marks& marks = BY_LANGUAGE[DeviceLanguage()];
+// How the device's language writes a short figure: the marks between its digits and the letters of its scale.
+struct ShortFigureMarks {
+  const char* group;
+  const char* decimal;
+  const char* thousands;
+  const char* millions;
+};
 
+// Russian groups its digits with a space that keeps them on one line, and writes the scale in its own letters.
+constexpr ShortFigureMarks SHORT_FIGURE_MARKS[Settings::LANGUAGES] = {
+    {",", ".", "K", "M"}, {".", ",", "K", "M"}, {"\u00A0", ",", "\u041A", "\u041C"}};
+
+// The figure in `unit`s with two decimals. The whole part has four digits at most.
+std::string InUnitsOf(int unit, int figure, const ShortFigureMarks& marks) {
   const int whole = figure / unit;
   const int hundredths = figure % unit / (unit / 100);
   const std::string digits =
@@ -171,7 +176,9 @@ void UpdateCoins() { CoinsChange.Raise(); }
 
 std::string ShortString(int figure) {
   if (figure < 100'000) return std::to_string(figure);
-  return figure < 1'000'000 ? InUnitsOf(1'000, figure) + "K" : InUnitsOf(1'000'000, figure) + "M";
+  const ShortFigureMarks& marks = SHORT_FIGURE_MARKS[DeviceLanguage()];
+  return figure < 1'000'000 ? InUnitsOf(1'000, figure, marks) + marks.thousands
+                            : InUnitsOf(1'000'000, figure, marks) + marks.millions;
 }
 
 std::string ShortStringCoins() { return ShortString(player->GetCoins()); }

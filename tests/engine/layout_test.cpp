@@ -161,7 +161,7 @@ TEST(TextLayout, ShortTextsBreakIntoEvenLinesAndLongerOnesWhereTheLinesFillUp) {
   }
 }
 
-// Where a line may end: never beside a number, nor after a Russian preposition or conjunction of one letter.
+// Where a line may end: never beside a number, nor after a small word that leans on the next.
 TEST(TextLayout, NumbersAndSmallWordsKeepToTheirNeighbours) {
   Font latin(FERN_FONT_FILE), cyrillic(FERN_CYRILLIC_FONT_FILE);
   const auto widthOf = [](std::string_view text, Font& font) {
@@ -174,13 +174,22 @@ TEST(TextLayout, NumbersAndSmallWordsKeepToTheirNeighbours) {
       {"Combina 3 fichas o más", "Combina 3", {"Combina3fichas", "omás"}},
       {"Расчисти клетки, и он наш!", "Расчисти клетки, и", {"Расчисти", "клетки,ионнаш!"}},
       {"Поставь камень в угол", "Поставь камень в", {"Поставь", "каменьвугол"}},
-      {"Supera el nivel 20 del Bosque", "Supera el nivel", {"Superael", "nivel20del", "Bosque"}},
+      {"Supera el nivel 20 del Bosque", "Supera el nivel", {"Supera", "elnivel20del", "Bosque"}},
       // A mark that ends a phrase lets the line end there, and a sign starts another.
       {"Reach level 20. Then rest", "Reach level", {"Reach", "level20.", "Thenrest"}},
       {"Premio: 75 monedas", "Premio: 75", {"Premio:", "75monedas"}},
       {"+75 HP +1 force", "+75 HP +1", {"+75HP", "+1force"}},
       // Only Russian words of one letter lean on the next.
       {"Gatos y perros", "Gatos y", {"Gatosy", "perros"}},
+      // Russian words of two letters lean on the next too, a chain of them included.
+      {"копия больше не будет обновляться", "не будет обновляться", {"копиябольше", "небудетобновляться"}},
+      {"Прогресс на устройстве", "Прогресс на", {"Прогресс", "наустройстве"}},
+      // Spanish: an exclamation keeps its first word, and an article its noun.
+      {"¡Tu premio llega!", "premio llega!", {"¡Tupremio", "llega!"}},
+      {"¡JUEGA UN NIVEL Y VUELVE!", "¡JUEGA UN NIVEL Y", {"¡JUEGAUNNIVEL", "YVUELVE!"}},
+      // A title of three words keeps a short first word to the second, unless that leaves it no break.
+      {"Una de propina", "de propina", {"Unade", "propina"}},
+      {"Use an ability", "Use an", {"Use", "anability"}},
   };
   for (const auto& [text, line, lines] : cases) {
     Font& font = std::string_view(text).find_first_of(
@@ -194,6 +203,32 @@ TEST(TextLayout, NumbersAndSmallWordsKeepToTheirNeighbours) {
   }
 }
 
+// The words on either side of a space, and whether a line may end there.
+TEST(TextLayout, SmallWordsLeanOnTheirNeighboursInEveryCase) {
+  const std::tuple<std::u32string_view, std::u32string_view, bool> cases[] = {
+      {U"на", U"нём", false},      {U"НЕ", U"БУДЕТ", false}, {U"«во", U"сне»", false},  {U"от", U"нас", false},
+      {U"нём", U"на", true},       {U"и,", U"он", true},     {U"он", U"же", false},     {U"было", U"ли?", false},
+      {U"сложности", U"—", false}, {U"—", U"по", true},      {U"¡Ya", U"está!", false}, {U"¿Ir", U"a", false},
+      {U"¡Hola!", U"Soy", true},   {U"UN", U"NIVEL", false}, {U"Sobre", U"del", true},  {U"Replace", U"the", true},
+      {U"the", U"copy", false},    {U"Gatos", U"y", true},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [before, after, may] = cases[i];
+    EXPECT_EQ(MayBreakBetween(before, after), may) << "case " << i;
+  }
+}
+
+// The report of a line that parts words spells them in UTF-8 as they were written.
+TEST(TextLayout, ABadBreakIsReportedInTheLettersOfTheText) {
+  Font font(FERN_FONT_FILE);
+  const std::pair<const char*, const char*> cases[] = {
+      {"más\n20", "más | 20"}, {"20\n€", "20 | €"}, {"20\n\U0001F43E", "20 | \U0001F43E"}};
+  for (const auto& [text, report] : cases) {
+    EXPECT_EQ(LayOutText(text, {.box = {2000, 0}, .fontSize = 40}, font).badBreak, report) << text;
+  }
+  Problems::Take();  // the font has no paw print
+}
+
 TEST(TextLayout, RunningTextGivesItsLastWordCompanyInAsManyLines) {
   Font font(FERN_FONT_FILE);
   const std::string text =
@@ -203,6 +238,17 @@ TEST(TextLayout, RunningTextGivesItsLastWordCompanyInAsManyLines) {
     const TextLayout layout = LayOutText(text, {.box = {width, 0}, .fontSize = 40, .lineSpacing = 1.2f}, font);
     EXPECT_GT(LinesOf(layout).size(), 3u) << width;
     EXPECT_NE(LinesOf(layout).back(), "más.") << width;
+  }
+}
+
+// Where giving the last word company would leave another alone, more lines share their words.
+TEST(TextLayout, RunningTextLeavesNoWordAloneInTheMiddle) {
+  Font font(FERN_CYRILLIC_FONT_FILE);
+  const std::string text = "Прогресс останется на устройстве, но его копия больше не будет обновляться.";
+  for (const float width : {420.f, 460.f, 500.f, 540.f, 580.f, 620.f}) {
+    const std::vector<std::string> lines =
+        LinesOf(LayOutText(text, {.box = {width, 0}, .fontSize = 40, .lineSpacing = 1.2f}, font));
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_NE(lines[i], "больше") << width;
   }
 }
 

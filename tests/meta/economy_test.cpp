@@ -20,8 +20,17 @@ TEST_F(Economy, ThePurseKeepsExactTotals) {
 
 TEST_F(Economy, LargeSumsAreShortenedWithoutRounding) {
   const std::vector<std::tuple<int, int, std::string>> cases = {
-      {0, 99'999, "99999"},    {0, 100'000, "100.00K"}, {0, 999'999, "999.99K"},     {0, 1'000'000, "1.00M"},
-      {0, 1'999'999, "1.99M"}, {1, 123'456, "123,45K"}, {0, INT_LIMIT, "2,147.48M"}, {0, -5, "-5"}};
+      {0, 99'999, "99999"},
+      {0, 100'000, "100.00K"},
+      {0, 999'999, "999.99K"},
+      {0, 1'000'000, "1.00M"},
+      {0, 1'999'999, "1.99M"},
+      {1, 123'456, "123,45K"},
+      {0, INT_LIMIT, "2,147.48M"},
+      {0, -5, "-5"},
+      // Russian keeps its groups on one line and writes its scale in Cyrillic.
+      {2, 123'456, "123,45\u041A"},
+      {2, INT_LIMIT, "2\u00A0147,48\u041C"}};
   for (const auto& [deviceLanguage, coins, text] : cases) {
     language = deviceLanguage;
     Restart();

@@ -63,6 +63,16 @@ TEST_F(LanguageFile, GivesEveryKeyOnceAndInAllThreeLanguages) {
   }
 }
 
+// The game's name never parts at the end of a line, so a space that does not break joins its words.
+TEST_F(LanguageFile, WritesTheGamesNameAsOneWord) {
+  for (const pugi::xml_node entry : Entries()) {
+    for (const pugi::xml_node text : entry.children("v")) {
+      EXPECT_EQ(std::string(text.text().get()).find("Fern Hollows"), std::string::npos)
+          << entry.attribute("id").value() << " in language " << text.attribute("l").value();
+    }
+  }
+}
+
 TEST_F(LanguageFile, HasTheKeysThatAreBuiltFromIds) {
   ExpectKeys<AbilityTypeId>("AB_", {"", "_HELP"});
   ExpectKeys<AbilityEffectId>("AB_EF_", {"", "_PLURAL"});

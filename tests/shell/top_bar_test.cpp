@@ -82,10 +82,10 @@ TEST_F(TopBar, TheLargestFiguresFitTheTopBarTheShopAndTheSaveConflict) {
     player->energy = player->maxEnergy = 1'000'000'000;
     mcm->SetActive(ScreenId::Home);
     rich.Tick();
-    EXPECT_THAT(rich.VisibleTexts(), IsSupersetOf({"2 147,48M", "1 000,00M"}));
+    EXPECT_THAT(rich.VisibleTexts(), IsSupersetOf({"2\u00A0147,48\u041C", "1\u00A0000,00\u041C"}));
     rich.Tap("btn_gems");
     rich.Tick();
-    EXPECT_THAT(rich.VisibleTexts(), IsSupersetOf({"2 147,48M", "1 000,00M"}));
+    EXPECT_THAT(rich.VisibleTexts(), IsSupersetOf({"2\u00A0147,48\u041C", "1\u00A0000,00\u041C"}));
     // Where two copies are compared, every digit counts.
     mcm->ShowModal<SaveGameConflictRenderer>(ScreenId::Save_Game_Conflict)
         ->Init(CloudCopy::FromBytes(CloudCopy::ToBytes()).value());
