@@ -4,6 +4,7 @@
 
 #include "catalogue/creatures/assets.h"
 #include "catalogue/levels/job_factory.h"
+#include "catalogue/levels/level.h"
 #include "core/lists.h"
 #include "meta/missions.h"
 #include "support/fresh_game.h"
@@ -93,6 +94,26 @@ TEST_F(Levels, IdsWithoutADefinitionAreBareAndThoseWithoutARegionFail) {
   }
   EXPECT_EQ(JobFactory::GetJobIdNumber(JobId::CraftingRoom_003), 3);
   EXPECT_EQ(JobFactory::GetJobIdNumber(static_cast<JobId>(12345)), -1);
+}
+
+TEST(LevelIds, AnIdDefinedTwiceIsNamedWithWhereEachDefinitionStands) {
+  using namespace levels;
+  using enum JobId;
+  const auto plain = [](Level& level, int) { level.Board(8, 8).Collect(); };
+  const Definitions forest = {{Forest_10, plain}, {Forest_30, plain}, {Forest_20, plain}, {Forest_30, plain}};
+  // Copied from the forest, and its id left as it was.
+  const Definitions arid = {{Forest_20, plain}, {arid_20, plain}};
+  EXPECT_EQ(RepeatedIds(std::array{RegionFile{"forest_levels.cpp", forest}, RegionFile{"arid_levels.cpp", arid}}),
+            "Forest_20 is defined 2 times: definition 3 of forest_levels.cpp (after Forest_30) and definition 1 of "
+            "arid_levels.cpp (the first); Forest_30 is defined 2 times: definition 2 of forest_levels.cpp (after "
+            "Forest_10) and definition 4 of forest_levels.cpp (after Forest_20). Only the first of each would be "
+            "built: give each of the others the id of its own level");
+
+  const Definitions forestOnce(forest.begin(), forest.begin() + 3);
+  const Definitions aridOnce(arid.begin() + 1, arid.end());
+  EXPECT_EQ(
+      RepeatedIds(std::array{RegionFile{"forest_levels.cpp", forestOnce}, RegionFile{"arid_levels.cpp", aridOnce}}),
+      "");
 }
 
 TEST_F(Levels, AStreamFollowsItsArrowsAndRefillsOnlyAtItsSource) {

@@ -1,7 +1,7 @@
 // Reads the content as files, before anything is played: a missing text or picture fails here once, by name, and not
 // only in the many playtests that happen to meet it.
 #include <fmt/ranges.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ const fs::path RESOURCES = FERN_RESOURCES_DIR;
 const fs::path CREATURE_ART = FERN_ART_DIR "/creatures";
 const std::string TEXTS = "resources/xml/texts.xml";
 const std::string TRAIL = "resources/styles/trail.xml";
+const std::string CARDS = "src/catalogue/creatures/cards.cpp";
 
 std::string Shown(const fs::path& file, const fs::path& under, const std::string& top) {
   return top + "/" + fs::relative(file, under).string();
@@ -213,6 +215,58 @@ TEST(Content, EveryJobOfAPathHasAPlaceOnItsTrail) {
     }
   }
   EXPECT_GT(paths, 0) << "no path was found under " << RESOURCES / "prefabs";
+}
+
+// Where an entry stands in the catalogue, as far as the table can tell: its place, its family and the entry before it.
+std::string PlaceOf(std::span<const CardEntry> entries, std::size_t at) {
+  const std::string family = entries[at].family ? NameOf(*entries[at].family) : "no family";
+  const std::string before = at == 0 ? "the first" : "after " + NameOf(entries[at - 1].id);
+  return fmt::format("entry {} ({}, {})", at + 1, family, before);
+}
+
+// One message for each card that is entered more than once. The game takes the first entry and never sees the others,
+// so a card copied to start a new one, and left with the id it had, would be lost without a word.
+std::vector<std::string> CardsEnteredTwice(std::span<const CardEntry> entries) {
+  std::map<CardId, std::vector<std::size_t>> placesOf;
+  for (std::size_t at = 0; at < entries.size(); ++at) placesOf[entries[at].id].push_back(at);
+  std::vector<std::string> faults;
+  for (const auto& [card, places] : placesOf) {
+    if (places.size() < 2) continue;
+    std::vector<std::string> where;
+    for (const std::size_t at : places) where.push_back(PlaceOf(entries, at));
+    faults.push_back(
+        fmt::format("{} is entered {} times in {}: {}. Only the first is played: give each of the others "
+                    "the id of its own card",
+                    NameOf(card), places.size(), CARDS, fmt::join(where, " and ")));
+  }
+  return faults;
+}
+
+TEST(Content, EveryCardIsEnteredOnce) {
+  EXPECT_GT(CardEntries().size(), 200u) << "the catalogue was not found";
+  for (const std::string& fault : CardsEnteredTwice(CardEntries())) ADD_FAILURE() << fault;
+}
+
+TEST(Content, ACardEnteredTwiceIsNamedWithWhereEachEntryStands) {
+  using enum CardId;
+  using CreatureFamily::Bats, CreatureFamily::Mustelids;
+  static constexpr CardEntry TWICE[] = {
+      {.id = s_arrow_1},
+      {.id = n_bat_1, .family = Bats},
+      {.id = n_bat_2, .family = Bats},
+      {.id = n_otter_1, .family = Mustelids},
+      {.id = n_bat_2, .family = Mustelids},  // Copied from the bats, and the id left as it was.
+      {.id = s_arrow_1},
+  };
+  EXPECT_THAT(CardsEnteredTwice(TWICE),
+              testing::ElementsAre(
+                  "n_bat_2 is entered 2 times in src/catalogue/creatures/cards.cpp: entry 3 (Bats, after n_bat_1) and "
+                  "entry 5 (Mustelids, after n_otter_1). Only the first is played: give each of the others the id of "
+                  "its own card",
+                  "s_arrow_1 is entered 2 times in src/catalogue/creatures/cards.cpp: entry 1 (no family, the first) "
+                  "and entry 6 (no family, after n_bat_2). Only the first is played: give each of the others the id "
+                  "of its own card"));
+  EXPECT_THAT(CardsEnteredTwice(std::span(TWICE).first(4)), testing::IsEmpty());
 }
 
 // Each kind of ability that some card has, with the first such card.

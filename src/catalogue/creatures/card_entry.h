@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "core/ability_id.h"
 #include "core/creature_ids.h"
@@ -33,7 +34,10 @@ struct CardEntry {
   float centerOffset = 0;                          // In widths of the picture, for a long tail.
 };
 
-// Null for a card that the catalogue does not list.
+// Null for a card that the catalogue does not list. Of a card entered twice, the first entry.
 const CardEntry* FindCardEntry(CardId id);
+
+// The whole catalogue, in the order it is written.
+std::span<const CardEntry> CardEntries();
 
 }  // namespace fern

@@ -635,4 +635,6 @@ const CardEntry* FindCardEntry(CardId id) {
   return FindIf(CARDS, [id](const CardEntry& entry) { return entry.id == id; });
 }
 
+std::span<const CardEntry> CardEntries() { return CARDS; }
+
 }  // namespace fern

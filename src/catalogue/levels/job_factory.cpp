@@ -1,5 +1,7 @@
 #include "catalogue/levels/job_factory.h"
 
+#include <stdexcept>
+
 #include "catalogue/levels/level.h"
 #include "core/lists.h"
 #include "meta/missions.h"
@@ -9,15 +11,27 @@ namespace {
 
 using namespace levels;
 
-constexpr const Definitions* REGIONS[] = {&FOREST_LEVELS, &ARID_LEVELS, &JUNGLE_LEVELS, &SWAMP_LEVELS,
-                                          &COLD_LEVELS,   &POLE_LEVELS, &DESERT_LEVELS};
+const RegionFile REGIONS[] = {
+    {"src/catalogue/levels/forest_levels.cpp", FOREST_LEVELS}, {"src/catalogue/levels/arid_levels.cpp", ARID_LEVELS},
+    {"src/catalogue/levels/jungle_levels.cpp", JUNGLE_LEVELS}, {"src/catalogue/levels/swamp_levels.cpp", SWAMP_LEVELS},
+    {"src/catalogue/levels/cold_levels.cpp", COLD_LEVELS},     {"src/catalogue/levels/pole_levels.cpp", POLE_LEVELS},
+    {"src/catalogue/levels/desert_levels.cpp", DESERT_LEVELS}};
+
+// An id defined twice leaves the level that it was copied for without a definition: nothing is built until it is
+// mended, so the slip is named where it is made and not later as a level with no task.
+std::span<const RegionFile> Regions() {
+  static const std::string repeated = RepeatedIds(REGIONS);
+  if (!repeated.empty()) throw std::logic_error(repeated);
+  return REGIONS;
+}
 
 // An id ends in ten times the number of its level.
 constexpr int ID_STEP = 10;
 
 const Definition* FindDefinition(JobId id) {
-  for (const Definitions* region : REGIONS) {
-    if (const Definition* found = FindIf(*region, [id](const Definition& entry) { return entry.id == id; })) {
+  for (const RegionFile& region : Regions()) {
+    if (const Definition* found =
+            FindIf(region.definitions, [id](const Definition& entry) { return entry.id == id; })) {
       return found;
     }
   }
@@ -50,8 +64,8 @@ std::shared_ptr<Job> GetNextJob(const Job& job) {
 
 std::vector<JobId> DefinedJobs() {
   std::vector<JobId> ids;
-  for (const Definitions* region : REGIONS) {
-    for (const Definition& definition : *region) ids.push_back(definition.id);
+  for (const RegionFile& region : Regions()) {
+    for (const Definition& definition : region.definitions) ids.push_back(definition.id);
   }
   return ids;
 }

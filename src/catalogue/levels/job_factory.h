@@ -12,7 +12,8 @@ struct Mission;
 namespace JobFactory {
 
 // Builds a job afresh at difficulty 0 to 2, drawing from the game's generator. An id without a definition gives a
-// bare job with no board; one whose name starts with no region throws std::invalid_argument.
+// bare job with no board; one whose name starts with no region throws std::invalid_argument. While an id is defined
+// twice, this and DefinedJobs throw std::logic_error, which names it and where each definition stands.
 std::shared_ptr<Job> GetJob(JobId id, int level);
 
 // The job after this one in its mission, at the same difficulty; null after the last.

@@ -1,5 +1,8 @@
 #include "catalogue/levels/level.h"
 
+#include <fmt/ranges.h>
+
+#include <map>
 #include <stdexcept>
 
 #include "battle/directions.h"
@@ -25,6 +28,27 @@ Direction DirectionOf(char arrow) {
 }  // namespace
 
 int Draw(int n) { return GameControl::GetRandom(n); }
+
+std::string RepeatedIds(std::span<const RegionFile> files) {
+  // A lookup takes the first definition of an id, so a later one is never played, and the id that it was copied to
+  // stand for builds a bare job.
+  std::map<JobId, std::vector<std::string>> placesOf;
+  for (const RegionFile& file : files) {
+    const Definitions& definitions = file.definitions;
+    for (std::size_t at = 0; at < definitions.size(); ++at) {
+      const std::string before = at == 0 ? "the first" : "after " + NameOf(definitions[at - 1].id);
+      placesOf[definitions[at].id].push_back(fmt::format("definition {} of {} ({})", at + 1, file.name, before));
+    }
+  }
+  std::vector<std::string> faults;
+  for (const auto& [id, places] : placesOf) {
+    if (places.size() < 2) continue;
+    faults.push_back(fmt::format("{} is defined {} times: {}", NameOf(id), places.size(), fmt::join(places, " and ")));
+  }
+  if (faults.empty()) return {};
+  return fmt::format("{}. Only the first of each would be built: give each of the others the id of its own level",
+                     fmt::join(faults, "; "));
+}
 
 template <typename Change>
 Level& Level::Each(Areas areas, Change change) {

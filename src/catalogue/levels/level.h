@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,15 @@ struct Definition {
   void (*build)(Level& level, int L);
 };
 using Definitions = std::vector<Definition>;
+
+// A file of definitions, by the name that a message gives it.
+struct RegionFile {
+  std::string_view name;
+  const Definitions& definitions;
+};
+
+// Names each id that is defined more than once and where each of its definitions stands; empty when there is none.
+std::string RepeatedIds(std::span<const RegionFile> files);
 
 extern const Definitions FOREST_LEVELS;
 extern const Definitions ARID_LEVELS;
