@@ -167,6 +167,8 @@ TEST_F(Drawing, AChangeAtRestIsDrawnAsIfDrawnAfresh) {
        }},
       {"rounded", [](Node& scene) { scene.Find("plate")->Get<Plate>()->radius = 20; }},
       {"greyed", [](Node& scene) { scene.Find("button")->Get<Button>()->interactable = false; }},
+      // It shows its picture for that, in a box the size of its own picture.
+      {"a locked button's own picture", [](Node& scene) { scene.Find("locked")->Get<Button>()->SetPicture("other"); }},
       {"new text", [](Node& scene) { scene.Find("caption")->Get<Label>()->SetText("other"); }},
       {"text colour",
        [](Node& scene) {
@@ -208,6 +210,7 @@ TEST_F(Drawing, AChangeAtRestIsDrawnAsIfDrawnAfresh) {
         <button name="button" picture="flag" y="-200"><label name="caption" w="200" key="yes" order="3"/></button>
         <node name="window" y="250" w="100" h="100" clips="true"><sprite picture="flag" w="300" h="60"/></node>
         <sprite name="ghost" picture="other" x="-100" hidden="true"/>
+        <button name="locked" picture="flag" disabled-picture="other" interactable="false" x="-250" y="100"/>
       </node>)");
     // Long enough for text to be drawn sharp at rest.
     for (int i = 0; i < 20; ++i) frame();
