@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "engine/button.h"
 #include "engine/draw_list.h"
 #include "engine/image_cache.h"
@@ -100,6 +102,32 @@ TEST_F(Drawing, LargePicturesNoLongerDrawnAreLetGo) {
   ASSERT_EQ(copies.size(), backdrops.size());
   EXPECT_TRUE(copies.front().expired());
   EXPECT_FALSE(copies.back().expired());
+}
+
+// A screen whose own pictures take much memory, as in a large window, keeps the frames of its loops: each is read
+// once, however often it comes round again.
+TEST_F(Drawing, ALoopBesideLargePicturesIsReadOnce) {
+  struct Counted : ImageSource {
+    explicit Counted(int side) : side(side) {}
+    Image Pixels(int) const override {
+      ++reads;
+      return {side, side};
+    }
+    int side;
+    mutable std::atomic<int> reads = 0;
+  };
+  const std::array<Counted, 2> backdrops{Counted(2048), Counted(2048)};
+  const std::array<Counted, 3> loop{Counted(256), Counted(256), Counted(256)};
+  ImageCache<int> cache;
+  for (int frame = 0; frame < 30; ++frame) {
+    DrawList list;
+    list.Begin(stage->visible(), 288, 512, false);
+    for (const Counted& backdrop : backdrops) list.Add(stage->root().Locate(), stage->visible(), {}, &backdrop);
+    list.Add(stage->root().Locate(), stage->visible(), {}, &loop[frame % loop.size()]);
+    cache.Prepare(list, [](const Image&) { return 0; });
+  }
+  for (const Counted& picture : loop) EXPECT_EQ(picture.reads, 1);
+  for (const Counted& picture : backdrops) EXPECT_EQ(picture.reads, 1);
 }
 
 TEST_F(Drawing, PartsLieOnWholePixelsSoThatACreepingOneLeavesTheFrameAsItWas) {
