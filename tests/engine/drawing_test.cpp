@@ -253,6 +253,38 @@ TEST_F(Drawing, AChangeAtRestIsDrawnAsIfDrawnAfresh) {
   }
 }
 
+// A window that changes its size has its texts written afresh for it: the first frame at the new size is the frame
+// of a window that had that size all along, for text that stands still as for text that grows and shrinks.
+TEST_F(Drawing, TextAfterAResizeIsWrittenForTheNewSize) {
+  constexpr int FRAMES = 30;
+  const std::pair<std::string, std::function<float(int)>> labels[] = {
+      {"still", [](int) { return 1.f; }},
+      {"pulsing", [](int frame) { return 1 + 0.1f * static_cast<float>(frame % 7); }},
+      {"growing", [](int frame) { return 1 + 0.02f * static_cast<float>(frame); }}};
+  // Each within the stretch that a growing text is allowed, one beyond it.
+  const std::pair<int, int> sizes[] = {{252, 448}, {324, 576}, {180, 320}};
+  const auto play = [&](const std::function<float(int)>& scale, std::pair<int, int> before, std::pair<int, int> after) {
+    Open(288, 512);
+    Node* label = Show(R"(<label font="60" outline="3" text="Hollows, ferns and a word or two"/>)");
+    DrawList list;
+    for (int frame = 0; frame <= FRAMES; ++frame) {
+      label->SetScale(scale(frame));
+      const auto [width, height] = frame < FRAMES ? before : after;
+      stage->Draw(list, width, height, true);
+    }
+    return SoftPainter().Paint(list).pixels;
+  };
+  for (const auto& [name, scale] : labels) {
+    for (const auto& size : sizes) {
+      const std::vector<Pixel> resized = play(scale, {288, 512}, size);
+      const std::vector<Pixel> kept = play(scale, size, size);
+      std::size_t unlike = 0;
+      for (std::size_t i = 0; i < kept.size(); ++i) unlike += resized.at(i) != kept[i] ? 1 : 0;
+      EXPECT_EQ(unlike, 0u) << name << " at " << size.first << "x" << size.second;
+    }
+  }
+}
+
 // A frame that kept every part of the last one is not painted again, and one that changed always is, whatever was
 // drawn in between.
 TEST_F(Drawing, TheWindowPaintsEachChangedFrameAndNoStillOne) {
