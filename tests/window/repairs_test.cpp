@@ -213,7 +213,8 @@ TEST_P(RepairsInTheWindow, EqualWholeFrames) {
 INSTANTIATE_TEST_SUITE_P(, RepairsInTheWindow, testing::Range(0, TOUR_PARTS + 1), NameOfPlay);
 
 // As a player who drags the window's corner about, and now and then makes it fill the screen: each size is painted
-// whole, and mending carries on at it.
+// whole, and mending carries on at it. The window is painted over after each frame is shown, and the first frame at a
+// larger size must cover all of it, though the driver last drew into the window at the size before.
 TEST(Resizing, LeavesFramesAsWholeWhilePlaying) {
   constexpr PixelSize SIZES[] = {{350, 550}, {200, 350}, {500, 575}, {150, 250}, {270, 480}};
   constexpr int FRAMES_A_SIZE = 3;
@@ -240,7 +241,9 @@ TEST(Resizing, LeavesFramesAsWholeWhilePlaying) {
     window->Resize(SIZES[++resizes % std::size(SIZES)]);
     if (resizes % RESIZES_A_FULL_SCREEN == 0) window->SetFullScreen(fullScreen = !fullScreen);
   });
-  std::cout << resizes << " resizes, " << followed << " taken at once: " << Told(window->counts()) << '\n';
+  std::cout << resizes << " resizes, " << followed << " taken at once: " << Told(window->counts()) << "; "
+            << window->copies().checked << " frames read back from the window, " << window->copies().unlike
+            << " unlike the canvas\n";
   EXPECT_GT(resizes, 150);
   EXPECT_GT(followed, resizes / 2);
   EXPECT_GT(window->counts().repaired, window->counts().shown / 4) << Told(window->counts());
