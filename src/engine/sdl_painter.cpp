@@ -14,8 +14,11 @@ namespace {
 constexpr SDL_Color MARKER{255, 0, 255, 255};
 
 // Whether the graphics driver keeps the window's buffer at the window's size. A driver that draws with the processor
-// learns that size when a frame is shown, and not again until the next, however the window changed meanwhile. Read
-// from the buffer, a pixel at the window's far corner is there, and those beyond it are not.
+// learns that size when a frame is shown, and not again until the next, however the window changed meanwhile. A frame
+// drawn into a smaller buffer leaves the new part of the window undrawn; into a larger one, it lands below the part
+// that the window shows, which keeps the frame before. Read from the buffer, a pixel at the window's far corner is
+// there, and those beyond it are not. (Such drivers leave a pixel beyond the buffer as it was; one that wrote something
+// there would only have the buffer shown once more.)
 bool BufferFitsWindow(SDL_Renderer* renderer, SDL_Point output) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0) return true;

@@ -214,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(, RepairsInTheWindow, testing::Range(0, TOUR_PARTS + 1)
 
 // As a player who drags the window's corner about, and now and then makes it fill the screen: each size is painted
 // whole, and mending carries on at it. The window is painted over after each frame is shown, and the first frame at a
-// larger size must cover all of it, though the driver last drew into the window at the size before.
+// new size, larger or smaller, must be the whole canvas, though the driver last drew into the window at the size
+// before.
 TEST(Resizing, LeavesFramesAsWholeWhilePlaying) {
   constexpr PixelSize SIZES[] = {{350, 550}, {200, 350}, {500, 575}, {150, 250}, {270, 480}};
   constexpr int FRAMES_A_SIZE = 3;
