@@ -10,7 +10,9 @@ namespace fern {
 // The pixels for each of the quads, made on all the cores at once.
 std::vector<Image> MakePixels(const std::vector<const Quad*>& quads);
 
-// A painter's copies of the images that it draws. Those not drawn for the longest go when memory gets short.
+// A painter's copies of the images that it draws. What the frame draws is kept; of the rest, those not drawn for the
+// longest go once they take more than a budget, so that a screen whose own pictures fill a large window keeps the
+// frames of its loops rather than reading them again and again.
 template <class Stored>
 class ImageCache {
  public:
@@ -28,7 +30,7 @@ class ImageCache {
     for (std::size_t i = 0; i < missing.size(); ++i) {
       Entry& entry = entries_.at(KeyOf(*missing[i]));
       entry.fleeting = missing[i]->source->IsFleeting();
-      bytes_ += entry.bytes = images[i].pixels.size() * sizeof(Pixel);
+      entry.bytes = images[i].pixels.size() * sizeof(Pixel);
       entry.stored = store(std::move(images[i]));
     }
     if (!missing.empty()) Trim();
@@ -37,7 +39,8 @@ class ImageCache {
   const Stored& Of(const Quad& quad) const { return entries_.at(KeyOf(quad)).stored; }
 
  private:
-  static constexpr std::size_t BUDGET = 24 << 20;
+  // For the pictures that the frame does not draw.
+  static constexpr std::size_t IDLE_BUDGET = 16 << 20;
   static constexpr int FLEETING_FRAMES = 120;
 
   using Key = std::pair<std::uint64_t, int>;
@@ -52,19 +55,21 @@ class ImageCache {
 
   void Trim() {
     std::multimap<std::int64_t, Key> idle;
+    std::size_t idleBytes = 0;
     for (const auto& [key, entry] : entries_) {
-      if (entry.lastFrame < frame_ && (entry.fleeting || bytes_ > BUDGET)) idle.emplace(entry.lastFrame, key);
+      if (entry.lastFrame == frame_) continue;
+      idle.emplace(entry.lastFrame, key);
+      idleBytes += entry.bytes;
     }
     for (const auto& [lastFrame, key] : idle) {
       const Entry& entry = entries_.at(key);
-      if (bytes_ <= BUDGET && !(entry.fleeting && frame_ - lastFrame > FLEETING_FRAMES)) continue;
-      bytes_ -= entry.bytes;
+      if (idleBytes <= IDLE_BUDGET && !(entry.fleeting && frame_ - lastFrame > FLEETING_FRAMES)) continue;
+      idleBytes -= entry.bytes;
       entries_.erase(key);
     }
   }
 
   std::map<Key, Entry> entries_;
-  std::size_t bytes_ = 0;
   std::int64_t frame_ = 0;
 };
 

@@ -136,16 +136,21 @@ bool Label::WithinButton() const {
 
 TextInk Label::Ink() const { return {{color.r, color.g, color.b, 255}, outlineColor, outline, shadow}; }
 
-void Label::UpdateImage(float pixelsPerUnit, bool moving) {
+// Whether to keep the image hangs on the label's own scale alone, so that a window that changes its size writes its
+// texts just as one that had that size all along: a kept image is written again for the new size, at its old scale.
+void Label::UpdateImage(float zoom, float pixelsPerUnit, bool moving) {
   const TextInk ink = Ink();
-  heldFrames_ = Near(pixelsPerUnit, lastPixelsPerUnit_) ? std::min(heldFrames_ + 1, FRAMES_TO_SHARPEN) : 0;
-  lastPixelsPerUnit_ = pixelsPerUnit;
+  zoom = std::min(zoom, MAX_PIXELS_PER_UNIT / pixelsPerUnit);
+  heldFrames_ = Near(zoom, lastZoom_) ? std::min(heldFrames_ + 1, FRAMES_TO_SHARPEN) : 0;
+  lastZoom_ = zoom;
   const bool resizing = moving && heldFrames_ < FRAMES_TO_SHARPEN;
-  if (image_ && image_->ink == ink) {
-    if (Near(image_->pixelsPerUnit, pixelsPerUnit)) return;
-    if (resizing && Near(image_->pixelsPerUnit, pixelsPerUnit, MAX_STRETCH)) return;
+  float written = zoom;
+  if (image_ && image_->ink == ink && (Near(imageZoom_, zoom) || (resizing && Near(imageZoom_, zoom, MAX_STRETCH)))) {
+    if (image_->pixelsPerUnit == imageZoom_ * pixelsPerUnit) return;
+    written = imageZoom_;
   }
-  image_ = std::make_unique<TextImage>(layout_, ink, pixelsPerUnit, *font_);
+  image_ = std::make_unique<TextImage>(layout_, ink, written * pixelsPerUnit, *font_);
+  imageZoom_ = written;
 }
 
 void Label::Draw(DrawList& list, const Placement& placement) {
@@ -153,7 +158,7 @@ void Label::Draw(DrawList& list, const Placement& placement) {
   const Rect block = TextBlock();
   const float zoom = std::max(placement.world.xAxis.Length(), placement.world.yAxis.Length());
   if (layout_.letters.empty() || zoom == 0 || !list.CanSee(placement, block.Grown(fontSize))) return;
-  UpdateImage(std::min(zoom * list.PixelsPerUnit(), MAX_PIXELS_PER_UNIT), list.moving());
+  UpdateImage(zoom, list.PixelsPerUnit(), list.moving());
 
   // On whole pixels the image is copied as it is, not blurred between neighbours.
   const Rect imageBox = image_->BoxAt({block.min.x, block.max.y});

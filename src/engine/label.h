@@ -60,7 +60,8 @@ class Label : public Node {
   // Where the letters stand, in local coordinates.
   Rect TextBlock() const;
   bool WithinButton() const;
-  void UpdateImage(float pixelsPerUnit, bool moving);
+  // `zoom` is the label's own scale in the world, `pixelsPerUnit` the display's.
+  void UpdateImage(float zoom, float pixelsPerUnit, bool moving);
   TextInk Ink() const;
 
   std::string text_;
@@ -73,8 +74,9 @@ class Label : public Node {
   float keptSize_ = 0;
   bool fitChecked_ = false;
   std::unique_ptr<TextImage> image_;
-  float lastPixelsPerUnit_ = 0;
-  int heldFrames_ = 0;  // Frames drawn at the last size.
+  float imageZoom_ = 0;  // The scale that the image was written for.
+  float lastZoom_ = 0;
+  int heldFrames_ = 0;  // Frames drawn at the last scale.
   // What the last Draw read besides the layout.
   std::uint64_t drawnImage_ = 0;
   TextInk drawnInk_;

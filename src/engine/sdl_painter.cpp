@@ -1,9 +1,47 @@
 #include "engine/sdl_painter.h"
 
+#include <SDL_opengl.h>
+
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace fern {
+namespace {
+
+// Where the window is painted after each frame is shown, while copies are checked: a part of the window that the next
+// frame leaves undrawn shows it.
+constexpr SDL_Color MARKER{255, 0, 255, 255};
+
+// Whether the graphics driver keeps the window's buffer at the window's size. A driver that draws with the processor
+// learns that size when a frame is shown, and not again until the next, however the window changed meanwhile. A frame
+// drawn into a smaller buffer leaves the new part of the window undrawn; into a larger one, it lands below the part
+// that the window shows, which keeps the frame before. Read from the buffer, a pixel at the window's far corner is
+// there, and those beyond it are not. (Such drivers leave a pixel beyond the buffer as it was; one that wrote something
+// there would only have the buffer shown once more.)
+bool BufferFitsWindow(SDL_Renderer* renderer, SDL_Point output) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+  const std::string_view name = info.name;
+  if (name != "opengl" && name != "opengles2") return true;
+  const auto read = reinterpret_cast<void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*)>(
+      SDL_GL_GetProcAddress("glReadPixels"));
+  // Binds the window's own buffer, in the renderer's context.
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderFlush(renderer);
+  if (!read || !SDL_GL_GetCurrentContext()) return true;
+  // Such a buffer holds no see-through pixels, if it has an alpha channel at all. One pixel a read, since the renderer
+  // leaves its own length of a row in the library's state.
+  constexpr Pixel UNREAD{1, 2, 3, 4};
+  const auto at = [&](int x, int y) {
+    Pixel pixel = UNREAD;
+    read(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel != UNREAD;
+  };
+  return at(output.x - 1, output.y - 1) && !at(output.x, output.y - 1) && !at(output.x - 1, output.y);
+}
+
+}  // namespace
 
 SdlPainter::SdlPainter(SDL_Window* window)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)),
@@ -44,6 +82,7 @@ void SdlPainter::Lose(bool textures) {
 
 void SdlPainter::Paint(const DrawList& list) {
   SDL_Renderer* renderer = renderer_.get();
+  FollowWindowSize();
   if (standIn_) {
     standInFrame_ = standIn_->Paint(list);
     UploadStandIn({});
@@ -120,7 +159,27 @@ void SdlPainter::Present() {
     if (!copying_ || !copy_->CopyToWindow(OutputSize())) SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
     if (checkCopies_) CheckCopy();
   }
+  Swap();
+}
+
+void SdlPainter::Swap() {
+  SDL_Renderer* renderer = renderer_.get();
   SDL_RenderPresent(renderer);
+  if (!checkCopies_) return;
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, MARKER.r, MARKER.g, MARKER.b, MARKER.a);
+  SDL_RenderClear(renderer);
+  SDL_RenderFlush(renderer);
+}
+
+void SdlPainter::FollowWindowSize() {
+  const SDL_Point output = OutputSize();
+  if (output.x == windowSize_.x && output.y == windowSize_.y) return;
+  windowSize_ = output;
+  // Showing the buffer once more, as it stands, has the driver take the new size before the frame is drawn.
+  if (!BufferFitsWindow(renderer_.get(), output)) Swap();
 }
 
 bool SdlPainter::FitCanvas() {
@@ -210,13 +269,15 @@ void SdlPainter::CheckCopy() {
                                             output.x * static_cast<int>(sizeof(Pixel)));
     return failed == 0 ? pixels : std::vector<Pixel>{};
   };
-  // The window first, while it holds just what was copied into it.
+  // The window first, while it holds just what was copied into it. Read back from a buffer of another size, it may
+  // seem right where the window shows another part of the buffer.
+  const bool fits = BufferFitsWindow(renderer, output);
   const std::vector<Pixel> shown = read(nullptr);
   const std::vector<Pixel> kept = read(canvas_.get());
   SDL_SetRenderTarget(renderer, nullptr);
   if (shown.empty() || kept.empty()) return;
   ++copiesChecked_;
-  if (shown != kept) ++copiesUnlike_;
+  if (!fits || shown != kept) ++copiesUnlike_;
 }
 
 SdlPainter::Texture SdlPainter::Upload(const Image& image) const {

@@ -26,7 +26,8 @@ class SdlPainter : public Painter {
   std::vector<Pixel> Read(const Rect& area) override;
   std::vector<Pixel> ReadWhole(const DrawList& list) override;
   void Present() override;
-  // Reads the window back after each copy of the canvas into it, before it is shown, and counts where they differ.
+  // Reads the window back after each copy of the canvas into it, before it is shown, and counts where they differ. The
+  // window is painted over after each frame is shown, so that a part that the next copy misses shows.
   void CheckCopies() { checkCopies_ = true; }
   std::int64_t copiesChecked() const { return copiesChecked_; }
   std::int64_t copiesUnlike() const { return copiesUnlike_; }
@@ -38,6 +39,10 @@ class SdlPainter : public Painter {
   };
 
   Texture Upload(const Image& image) const;
+  // Before the first frame at a new size of the window: makes sure that the driver draws it at that size.
+  void FollowWindowSize();
+  // Shows the window's buffer.
+  void Swap();
   // Makes the canvas the size of the window where it is not, which loses what it held. False where there is none.
   bool FitCanvas();
   SdlPointer<SDL_Texture> Target(SDL_Point size) const;
@@ -56,6 +61,7 @@ class SdlPainter : public Painter {
   std::unique_ptr<SoftPainter> standIn_;
   ImageCache<Texture> textures_;
   SDL_Rect view_{};
+  SDL_Point windowSize_{};
   // The kept frame: a texture the size of the window, or, where the soft painter stands in, its picture of the view
   // and a copy of that as a texture.
   SdlPointer<SDL_Texture> canvas_;

@@ -43,7 +43,9 @@ class Sprite : public Node {
   void NoteDrawn() override { drawnAs_ = Look(); }
 
  private:
+  // The box is made from `picture` and `size`, though another picture may be shown in it.
   struct Looks {
+    const Picture* picture = nullptr;
     const Picture* shown = nullptr;
     Color color;
     Slices slices;
@@ -54,7 +56,7 @@ class Sprite : public Node {
     Vec2 pivot;
     friend bool operator==(const Looks&, const Looks&) = default;
   };
-  Looks Look() const { return {ShownPicture(), color, slices, fit, flipX, flipY, size, pivot}; }
+  Looks Look() const { return {picture, ShownPicture(), color, slices, fit, flipX, flipY, size, pivot}; }
 
   std::optional<Looks> drawnAs_;
 };

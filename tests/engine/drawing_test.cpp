@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "engine/button.h"
 #include "engine/draw_list.h"
 #include "engine/image_cache.h"
@@ -102,6 +104,32 @@ TEST_F(Drawing, LargePicturesNoLongerDrawnAreLetGo) {
   EXPECT_FALSE(copies.back().expired());
 }
 
+// A screen whose own pictures take much memory, as in a large window, keeps the frames of its loops: each is read
+// once, however often it comes round again.
+TEST_F(Drawing, ALoopBesideLargePicturesIsReadOnce) {
+  struct Counted : ImageSource {
+    explicit Counted(int side) : side(side) {}
+    Image Pixels(int) const override {
+      ++reads;
+      return {side, side};
+    }
+    int side;
+    mutable std::atomic<int> reads = 0;
+  };
+  const std::array<Counted, 2> backdrops{Counted(2048), Counted(2048)};
+  const std::array<Counted, 3> loop{Counted(256), Counted(256), Counted(256)};
+  ImageCache<int> cache;
+  for (int frame = 0; frame < 30; ++frame) {
+    DrawList list;
+    list.Begin(stage->visible(), 288, 512, false);
+    for (const Counted& backdrop : backdrops) list.Add(stage->root().Locate(), stage->visible(), {}, &backdrop);
+    list.Add(stage->root().Locate(), stage->visible(), {}, &loop[frame % loop.size()]);
+    cache.Prepare(list, [](const Image&) { return 0; });
+  }
+  for (const Counted& picture : loop) EXPECT_EQ(picture.reads, 1);
+  for (const Counted& picture : backdrops) EXPECT_EQ(picture.reads, 1);
+}
+
 TEST_F(Drawing, PartsLieOnWholePixelsSoThatACreepingOneLeavesTheFrameAsItWas) {
   Node* sprite = Show(R"(<sprite picture="flag"/>)");
   const auto quads = [&] {
@@ -167,6 +195,8 @@ TEST_F(Drawing, AChangeAtRestIsDrawnAsIfDrawnAfresh) {
        }},
       {"rounded", [](Node& scene) { scene.Find("plate")->Get<Plate>()->radius = 20; }},
       {"greyed", [](Node& scene) { scene.Find("button")->Get<Button>()->interactable = false; }},
+      // It shows its picture for that, in a box the size of its own picture.
+      {"a locked button's own picture", [](Node& scene) { scene.Find("locked")->Get<Button>()->SetPicture("other"); }},
       {"new text", [](Node& scene) { scene.Find("caption")->Get<Label>()->SetText("other"); }},
       {"text colour",
        [](Node& scene) {
@@ -208,6 +238,7 @@ TEST_F(Drawing, AChangeAtRestIsDrawnAsIfDrawnAfresh) {
         <button name="button" picture="flag" y="-200"><label name="caption" w="200" key="yes" order="3"/></button>
         <node name="window" y="250" w="100" h="100" clips="true"><sprite picture="flag" w="300" h="60"/></node>
         <sprite name="ghost" picture="other" x="-100" hidden="true"/>
+        <button name="locked" picture="flag" disabled-picture="other" interactable="false" x="-250" y="100"/>
       </node>)");
     // Long enough for text to be drawn sharp at rest.
     for (int i = 0; i < 20; ++i) frame();
@@ -219,6 +250,38 @@ TEST_F(Drawing, AChangeAtRestIsDrawnAsIfDrawnAfresh) {
     EXPECT_TRUE(kept == frame(true)) << name;
     scene->Destroy();
     Tick();
+  }
+}
+
+// A window that changes its size has its texts written afresh for it: the first frame at the new size is the frame
+// of a window that had that size all along, for text that stands still as for text that grows and shrinks.
+TEST_F(Drawing, TextAfterAResizeIsWrittenForTheNewSize) {
+  constexpr int FRAMES = 30;
+  const std::pair<std::string, std::function<float(int)>> labels[] = {
+      {"still", [](int) { return 1.f; }},
+      {"pulsing", [](int frame) { return 1 + 0.1f * static_cast<float>(frame % 7); }},
+      {"growing", [](int frame) { return 1 + 0.02f * static_cast<float>(frame); }}};
+  // Each within the stretch that a growing text is allowed, one beyond it.
+  const std::pair<int, int> sizes[] = {{252, 448}, {324, 576}, {180, 320}};
+  const auto play = [&](const std::function<float(int)>& scale, std::pair<int, int> before, std::pair<int, int> after) {
+    Open(288, 512);
+    Node* label = Show(R"(<label font="60" outline="3" text="Hollows, ferns and a word or two"/>)");
+    DrawList list;
+    for (int frame = 0; frame <= FRAMES; ++frame) {
+      label->SetScale(scale(frame));
+      const auto [width, height] = frame < FRAMES ? before : after;
+      stage->Draw(list, width, height, true);
+    }
+    return SoftPainter().Paint(list).pixels;
+  };
+  for (const auto& [name, scale] : labels) {
+    for (const auto& size : sizes) {
+      const std::vector<Pixel> resized = play(scale, {288, 512}, size);
+      const std::vector<Pixel> kept = play(scale, size, size);
+      std::size_t unlike = 0;
+      for (std::size_t i = 0; i < kept.size(); ++i) unlike += resized.at(i) != kept[i] ? 1 : 0;
+      EXPECT_EQ(unlike, 0u) << name << " at " << size.first << "x" << size.second;
+    }
   }
 }
 

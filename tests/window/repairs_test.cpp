@@ -129,6 +129,49 @@ TEST_P(RepairsInMemory, EqualWholeFramesHoweverTheBuffersAreKept) {
 
 INSTANTIATE_TEST_SUITE_P(, RepairsInMemory, testing::Range(0, TOUR_PARTS + 1), NameOfPlay);
 
+// The monkey's run twice, in memory: once at one size all along, once while the size changes every few frames and
+// comes back to it. At that size the frames are the same, tick for tick: nothing drawn for another size shows.
+TEST(Resizing, ShowsAtEachSizeWhatARunThatKeptItShows) {
+  constexpr int FRAMES_A_SIZE = 3;
+  const auto scaled = [](int tenths) { return PixelSize{SIZE.width * tenths / 10, SIZE.height * tenths / 10}; };
+  const PixelSize sizes[] = {SIZE, scaled(9), SIZE, scaled(11), SIZE, scaled(6)};
+  const auto sizeOf = [&](std::int64_t frame) {
+    return sizes[static_cast<std::size_t>(frame / FRAMES_A_SIZE) % std::size(sizes)];
+  };
+  const auto isKept = [](PixelSize size) { return size.width == SIZE.width && size.height == SIZE.height; };
+  const Quiet quiet;
+  // Each run's frames at the size kept, shown as a display does that mends them.
+  const auto play = [&](bool resizing) {
+    std::vector<std::vector<Pixel>> frames;
+    SoftDisplay display({});
+    Presenter presenter(display);
+    DrawList list;
+    std::int64_t frame = 0;
+    PlayMonkey([&](Driver& game) {
+      const PixelSize size = resizing ? sizeOf(frame) : SIZE;
+      game.stage().Draw(list, size.width, size.height, true);
+      presenter.Show(list);
+      if (isKept(sizeOf(frame++))) frames.push_back(display.shown().pixels);
+    });
+    return frames;
+  };
+  const std::vector<std::vector<Pixel>> kept = play(false);
+  const std::vector<std::vector<Pixel>> resized = play(true);
+  ASSERT_EQ(resized.size(), kept.size());
+  std::int64_t unlike = 0;
+  std::int64_t worstPixels = 0;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (Same(resized[i], kept[i])) continue;
+    ++unlike;
+    std::int64_t pixels = 0;
+    for (std::size_t p = 0; p < kept[i].size(); ++p) pixels += resized[i][p] != kept[i][p] ? 1 : 0;
+    worstPixels = std::max(worstPixels, pixels);
+  }
+  std::cout << kept.size() << " frames compared, " << unlike << " unlike, by " << worstPixels << " pixels at most\n";
+  EXPECT_GT(kept.size(), 100u);
+  EXPECT_EQ(unlike, 0) << "by " << worstPixels << " pixels at most";
+}
+
 std::unique_ptr<Window> OpenWindow(PixelSize size) {
   // Waiting for the display's refresh between frames would only slow the test.
   setenv("SDL_RENDER_VSYNC", "0", 1);
@@ -170,7 +213,9 @@ TEST_P(RepairsInTheWindow, EqualWholeFrames) {
 INSTANTIATE_TEST_SUITE_P(, RepairsInTheWindow, testing::Range(0, TOUR_PARTS + 1), NameOfPlay);
 
 // As a player who drags the window's corner about, and now and then makes it fill the screen: each size is painted
-// whole, and mending carries on at it.
+// whole, and mending carries on at it. The window is painted over after each frame is shown, and the first frame at a
+// new size, larger or smaller, must be the whole canvas, though the driver last drew into the window at the size
+// before.
 TEST(Resizing, LeavesFramesAsWholeWhilePlaying) {
   constexpr PixelSize SIZES[] = {{350, 550}, {200, 350}, {500, 575}, {150, 250}, {270, 480}};
   constexpr int FRAMES_A_SIZE = 3;
@@ -197,7 +242,9 @@ TEST(Resizing, LeavesFramesAsWholeWhilePlaying) {
     window->Resize(SIZES[++resizes % std::size(SIZES)]);
     if (resizes % RESIZES_A_FULL_SCREEN == 0) window->SetFullScreen(fullScreen = !fullScreen);
   });
-  std::cout << resizes << " resizes, " << followed << " taken at once: " << Told(window->counts()) << '\n';
+  std::cout << resizes << " resizes, " << followed << " taken at once: " << Told(window->counts()) << "; "
+            << window->copies().checked << " frames read back from the window, " << window->copies().unlike
+            << " unlike the canvas\n";
   EXPECT_GT(resizes, 150);
   EXPECT_GT(followed, resizes / 2);
   EXPECT_GT(window->counts().repaired, window->counts().shown / 4) << Told(window->counts());
