@@ -64,7 +64,7 @@ TEST_F(SaveFiles, AVeteranSurvivesARestartInAnyZone) {
 }
 
 TEST_F(SaveFiles, KeepTheirKeysInOrder) {
-  EXPECT_EQ(KeysOf(ReadJson("kts.sav")), "o c l s w g a i m i2");
+  EXPECT_EQ(KeysOf(ReadJson("kts.sav")), "o c l s w g a i m i2 f");
   EXPECT_EQ(KeysOf(ReadJson("ktp.sav")), "v i l x e m g c b q s r f a n o d w z y u h k j p ma m4 m5 m6 m7 ah rt");
   EXPECT_EQ(KeysOf(ReadJson("kti.sav")), "i m b pi pn bi bn ii iu mi mn ts tr tn ei");
   EXPECT_EQ(KeysOf(ReadJson("ktj.sav")), "l j m u");
