@@ -133,6 +133,19 @@ TEST_F(SaveFiles, AFullDiskKeepsTheOldFilesAndTheGameGoesOn) {
   EXPECT_EQ(player->GetCoins(), 16);
 }
 
+// The files that a save does not change lie only in memory once the folder is gone; the next save writes them all.
+TEST_F(SaveFiles, AFolderDeletedDuringPlayIsWrittenWholeAtTheNextSave) {
+  BecomeVeteran();
+  ASSERT_FALSE(challengesLog->activeChallenges.empty());
+  files.files.clear();
+  player->AddCoins(10);
+  const std::string progress = DescribeProgress() + ToChallengesText(*challengesLog);
+  for (const std::string& file : SIX_FILES) EXPECT_TRUE(files.files.contains(file)) << file;
+
+  Restart();
+  EXPECT_EQ(DescribeProgress() + ToChallengesText(*challengesLog), progress);
+}
+
 class SaveFilesOnDisk : public MetaGame {
  protected:
   ~SaveFilesOnDisk() override { std::filesystem::remove_all(folder); }
