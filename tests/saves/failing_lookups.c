@@ -1,11 +1,14 @@
 // Loaded before the game (LD_PRELOAD), it makes every lookup and every opening of the files named in FAILING_LOOKUPS
 // fail with an input/output error, as on a disk that has begun to fail. FAILING_LOOKUPS holds patterns of file names
 // ("ktp.sav", "*.next"), separated by colons, matched against the last part of each path.
+//
+// With KILLED_AT_RENAME=N the process is killed as it asks for its Nth rename, before the rename is done.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -87,3 +90,22 @@ int openat64(int folder, const char* path, int flags, ...) {
 }
 FILE* fopen(const char* path, const char* mode) { return Fails(path) ? NULL : NEXT(fopen)(path, mode); }
 FILE* fopen64(const char* path, const char* mode) { return Fails(path) ? NULL : NEXT(fopen64)(path, mode); }
+
+static void DieAtTheChosenRename(void) {
+  static int renames = 0;
+  const char* chosen = getenv("KILLED_AT_RENAME");
+  if (chosen && ++renames == atoi(chosen)) raise(SIGKILL);
+}
+
+int rename(const char* from, const char* to) {
+  DieAtTheChosenRename();
+  return NEXT(rename)(from, to);
+}
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+  DieAtTheChosenRename();
+  return NEXT(renameat)(fromFolder, from, toFolder, to);
+}
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+  DieAtTheChosenRename();
+  return NEXT(renameat2)(fromFolder, from, toFolder, to, flags);
+}

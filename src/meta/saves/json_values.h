@@ -1,8 +1,8 @@
 #pragma once
 
 #include <limits>
-#include <type_traits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "core/enum.h"
 #include "core/time.h"

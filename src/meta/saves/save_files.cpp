@@ -50,11 +50,11 @@ const SaveFile SETTINGS_FILE = {"kts.sav", "settings", "settings", "settings",
                                 Parses<ReadRecord<Settings, SettingsSaveData>>};
 const SaveFile DEN_FILE = {"ktc.sav", "creatures", "creatures", "creatures file", Parses<ReadRecord<Den, DenSaveData>>,
                            true};
-const SaveFile INVENTORY_FILE = {"kti.sav", "inventory", "inventory", "inventory",
-                                 Parses<ReadRecord<Inventory, InventorySaveData>>, true};
+const SaveFile INVENTORY_FILE = {
+    "kti.sav", "inventory", "inventory", "inventory", Parses<ReadRecord<Inventory, InventorySaveData>>, true};
 const SaveFile PLAYER_FILE = {"ktp.sav", "", "", "player", Parses<ReadRecord<Player, PlayerSaveData>>, true};
-const SaveFile JOBS_LOG_FILE = {"ktj.sav", "jobs log", "jobs log", "jobs log",
-                                Parses<ReadRecord<JobsLog, JobsLogSaveData>>, true};
+const SaveFile JOBS_LOG_FILE = {
+    "ktj.sav", "jobs log", "jobs log", "jobs log", Parses<ReadRecord<JobsLog, JobsLogSaveData>>, true};
 const SaveFile CHALLENGES_FILE = {"kth.sav", "challengesLog", "challenges", "challengesLog",
                                   Parses<FromChallengesText>};
 
