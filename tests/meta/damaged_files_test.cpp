@@ -181,7 +181,7 @@ TEST_F(DamagedFiles, OneThatCannotBeMovedAsideIsNotOverwritten) {
   } catch (const GameControl::UnreadableProgress& stop) {
     EXPECT_EQ(stop.path, stubborn.PathOf("ktp.sav"));
     EXPECT_THAT(stop.what(),
-                HasSubstr("is damaged, and it could not be moved aside. Move that file out of its folder"));
+                HasSubstr("is damaged, and it could not be moved aside.\nMove that file out of its folder"));
   }
   EXPECT_EQ(stubborn.files, before);
 }

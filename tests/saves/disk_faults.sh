@@ -90,7 +90,8 @@ refused() {
   before=$(snapshot "$folder")
   if play_under "$folder" "$@" <<<"$LOOK" >/dev/null 2>"$work/err"; then
     fail "$name: the game started"
-  elif ! grep -q "$folder/$file cannot be read ($error). Make that file readable, or move it out" "$work/err"; then
+  elif ! grep -q "$folder/$file cannot be read ($error)\.$" "$work/err" ||
+    ! grep -q "^Make that file readable, or move it out of its folder to start afresh" "$work/err"; then
     fail "$name: it did not say which file and why: $(head -c 300 "$work/err")"
   fi
   [[ $(snapshot "$folder") == "$before" ]] || fail "$name: a file was touched"

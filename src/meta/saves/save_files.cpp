@@ -215,12 +215,12 @@ UnreadableProgress::UnreadableProgress(std::string path, const std::string& mess
 UnreadableProgress UnreadableProgress::Unreadable(const std::string& path, const std::string& error) {
   const std::string why = error.empty() ? "" : " (" + error + ")";
   return {path, "the progress saved in " + path + " cannot be read" + why +
-                    ". Make that file readable, or move it out of its folder to start afresh"};
+                    ".\nMake that file readable, or move it out of its folder to start afresh"};
 }
 
 UnreadableProgress UnreadableProgress::Unmovable(const std::string& path) {
   return {path, "the progress saved in " + path +
-                    " is damaged, and it could not be moved aside. Move that file out of its folder to start afresh"};
+                    " is damaged, and it could not be moved aside.\nMove that file out of its folder to start afresh"};
 }
 
 SaveTogether::SaveTogether() : exceptions_(std::uncaught_exceptions()) { ++togetherDepth; }
