@@ -47,10 +47,13 @@ struct Surroundings {
 };
 
 // Why the game does not start: a save file is there, or may be, and cannot be read, or it is damaged and cannot be
-// moved aside. Playing on a fresh record in its place would show it, upload it or save it as the player's progress.
-// Nothing has been written. The message names the file and says what the player can do.
+// moved aside; or the last run left a save unfinished whose record or files cannot be read. Playing on a fresh record
+// in its place would show it, upload it or save it as the player's progress. Nothing has been written. The message
+// names the file and says what the player can do.
 struct UnreadableProgress : std::runtime_error {
   static UnreadableProgress Unreadable(const std::string& path, const std::string& error);
+  // A file of the unfinished save: moving it away would finish that save in part, so the player is not told to.
+  static UnreadableProgress Unfinished(const std::string& path, const std::string& error);
   static UnreadableProgress Unmovable(const std::string& path);
 
   std::string path;

@@ -20,6 +20,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 // The disk of a process that is killed after a number of changes: from then on nothing reaches it. One of its renames
 // may fail first, as on a disk that reports an error.
@@ -391,7 +392,16 @@ TEST_F(InterruptedSaves, ACommitWhoseFilesCannotBeLookedUpStopsTheStart) {
     disk.files["kt_commit"] = "kti.sav\nktp.sav\n";
     disk.lookupsFail = {failing};
     const Files left = disk.files;
-    EXPECT_THROW(StartOn(disk), GameControl::UnreadableProgress);
+    try {
+      StartOn(disk);
+      ADD_FAILURE() << "the game started";
+    } catch (const GameControl::UnreadableProgress& stop) {
+      // Moved away, the file would leave the purchase half finished: the player is told to mend it instead.
+      EXPECT_EQ(stop.path, disk.PathOf(failing));
+      EXPECT_THAT(stop.what(),
+                  HasSubstr(disk.PathOf(failing) + ", which it needs, cannot be read (Input/output error)"));
+      EXPECT_THAT(stop.what(), Not(HasSubstr("move it out of its folder to start afresh")));
+    }
     EXPECT_EQ(disk.files, left) << "a file was touched";
     // With the disk mended, the commit is finished whole.
     EXPECT_EQ(ProgressOn(left), bought);
@@ -536,13 +546,15 @@ TEST_F(InterruptedSaves, ARecordFinishesOnlyWhatItLists) {
   EXPECT_EQ(DescribeProgress(), bought);
   EXPECT_EQ(files.files.size(), 6u);
 
-  // A file written beside by a save that never got its record, such as one that failed, does not join.
+  // A file written beside by a save that never got its record, such as one that failed, does not join. This one is
+  // not even sound, so it is kept aside for rescue rather than removed.
   Files stale = waiting;
   stale["ktc.sav.next"] = "{}";
   leave("kti.sav\nktp.sav\n", stale);
   EXPECT_EQ(DescribeProgress(), bought);
   EXPECT_EQ(files.files.at("ktc.sav"), before.at("ktc.sav"));
-  EXPECT_EQ(files.files.size(), 6u);
+  EXPECT_EQ(files.Read("ktc.sav.next.damaged"), "{}");
+  EXPECT_EQ(files.files.size(), 7u);
 
   // A record from before records listed their files, or one that lists nothing that it knows, finishes every file
   // written beside that is sound.
@@ -575,14 +587,25 @@ TEST_F(InterruptedSaves, AFileWrittenBesideThatIsDamagedIsKeptAsideAndTheOldOnes
   EXPECT_NE(files.Look("kt_commit"), Presence::present);
 }
 
-TEST_F(InterruptedSaves, ARecordInTheWayIsMovedAsideAndSavingGoesOn) {
+// A folder in place of the commit record cannot be read: it may stand for a commit whose record the disk lost. The
+// game does not start on it, and touches nothing; once it is moved out, saving goes on.
+TEST_F(InterruptedSaves, ARecordInTheWayStopsTheStartAndTouchesNothing) {
   FolderInTheWay disk;
   disk.files = files.files;
   disk.files["kt_commit"] = FolderInTheWay::FOLDER;
-  StartOn(disk);
-  EXPECT_NE(disk.Look("kt_commit"), Presence::present);
-  EXPECT_EQ(disk.Look("kt_commit.damaged"), Presence::present);
+  const Files left = disk.files;
+  try {
+    StartOn(disk);
+    ADD_FAILURE() << "the game started";
+  } catch (const GameControl::UnreadableProgress& stop) {
+    EXPECT_EQ(stop.path, disk.PathOf("kt_commit"));
+    EXPECT_THAT(stop.what(), HasSubstr("the last save is not finished, and " + disk.PathOf("kt_commit")));
+    EXPECT_THAT(stop.what(), HasSubstr("Make that file readable and start the game again"));
+  }
+  EXPECT_EQ(disk.files, left) << "a file was touched";
 
+  disk.files.erase("kt_commit");
+  StartOn(disk);
   Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest));
   const std::string bought = DescribeProgress() + ToChallengesText(*challengesLog);
   EXPECT_FALSE(GameControl::SaveFailedSinceStart());

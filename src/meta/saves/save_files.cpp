@@ -218,6 +218,13 @@ UnreadableProgress UnreadableProgress::Unreadable(const std::string& path, const
                     ".\nMake that file readable, or move it out of its folder to start afresh"};
 }
 
+UnreadableProgress UnreadableProgress::Unfinished(const std::string& path, const std::string& error) {
+  const std::string why = error.empty() ? "" : " (" + error + ")";
+  return {path, "the last save is not finished, and " + path + ", which it needs, cannot be read" + why +
+                    ".\nMake that file readable and start the game again. Moved out of its folder, it would leave that "
+                    "save half done: only moving the whole folder aside starts afresh"};
+}
+
 UnreadableProgress UnreadableProgress::Unmovable(const std::string& path) {
   return {path, "the progress saved in " + path +
                     " is damaged, and it could not be moved aside.\nMove that file out of its folder to start afresh"};
@@ -254,7 +261,7 @@ void FinishInterruptedSave() {
   const SaveJournal::Recovery recovery = journal->Recover();
   if (!recovery.unreadable.empty()) {
     const SaveJournal::Recovery::Unreadable& first = recovery.unreadable.front();
-    throw UnreadableProgress::Unreadable(Files().PathOf(first.name), first.error);
+    throw UnreadableProgress::Unfinished(Files().PathOf(first.name), first.error);
   }
   // Before anything is loaded, which could save a fresh record (a new den) or move a damaged one aside.
   for (const SaveFile* file : ALL_FILES) {
