@@ -105,6 +105,33 @@ for file in ktp.sav kti.sav; do
   end "lookups of $file failing at the start: refused, nothing touched, whole once mended"
 done
 
+# A commit that a kill left, whole or begun, and one of its files waiting beside its own cannot be looked up: the start
+# stops, never tells the player to move that file (which would finish the commit in part), and once the disk is mended
+# the commit is finished whole.
+left=$work/left
+cp -r "$work/veteran" "$left"
+for file in kti ktp kts; do cp "$work/bought/$file.sav" "$left/$file.sav.next"; done
+printf 'kti.sav\nktp.sav\nkts.sav\n' >"$left/kt_commit"
+for begun in no yes; do
+  for file in kti.sav.next kts.sav.next; do
+    begin
+    name="a commit left (begun: $begun) with the lookups of $file failing"
+    folder=$work/left-$begun-$file
+    cp -r "$left" "$folder"
+    [[ $begun == yes ]] && mv "$folder/ktp.sav.next" "$folder/ktp.sav"
+    before=$(snapshot "$folder")
+    if play_under "$folder" FAILING_LOOKUPS="$file" <<<"$LOOK" >/dev/null 2>"$work/err"; then
+      fail "$name: the game started"
+    elif ! grep -q "the last save is not finished, and $folder/$file, which it needs, cannot be read (Input/output error)\.$" \
+      "$work/err" || ! grep -q "^Make that file readable and start the game again" "$work/err"; then
+      fail "$name: it did not say which file and what to do: $(head -c 300 "$work/err")"
+    fi
+    [[ $(snapshot "$folder") == "$before" ]] || fail "$name: a file was touched"
+    [[ $(outcome "$folder") == "$whole" ]] || fail "$name: not whole once mended"
+    end "$name: refused, nothing touched, whole once mended"
+  done
+done
+
 # The inventory's file unreadable while signed in: by the disk, as a folder in its place, as a pipe. Once it is back
 # nothing is lost, and the cloud copy is as it was.
 cloud=$(sha1sum <"$work/signed/cloud/kt_save")
