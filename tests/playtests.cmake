@@ -69,6 +69,13 @@ endif()
 fern_window_test(window.resizing Resizing.*)
 
 add_test(NAME playtest.command_line COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/playtest/command_line.sh $<TARGET_FILE:playtest>)
+# The saves of the whole game on a real folder whose disk fails under it.
+add_test(NAME playtest.disk_faults COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/saves/disk_faults.sh $<TARGET_FILE:playtest>
+                                           $<TARGET_FILE:failing_lookups>)
+# The real game, on progress that it cannot read, stops with its box.
+add_test(NAME playtest.launch_box COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/on_xvfb.sh
+                                          ${CMAKE_CURRENT_SOURCE_DIR}/saves/launch_box.sh $<TARGET_FILE:fern-hollows>
+                                          $<TARGET_FILE:playtest> $<TARGET_FILE:failing_lookups>)
 add_test(NAME real_window COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/real_window.sh $<TARGET_FILE:fern-hollows>
                                   $<TARGET_FILE:playtest>)
 set_tests_properties(real_window PROPERTIES COST 100)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,26 @@ struct Surroundings {
   OnlineServices* online = nullptr;  // Without any, the player is signed out.
 };
 
-// Forgets everything and starts afresh, with the settings loaded and the shop built.
+// Why the game does not start: a save file is there, or may be, and cannot be read, or it is damaged and cannot be
+// moved aside; or the last run left a save unfinished whose record or files cannot be read. Playing on a fresh record
+// in its place would show it, upload it or save it as the player's progress. Nothing has been written. The message
+// names the file and says what the player can do.
+struct UnreadableProgress : std::runtime_error {
+  static UnreadableProgress Unreadable(const std::string& path, const std::string& error);
+  // A file of the unfinished save: moving it away would finish that save in part, so the player is not told to.
+  static UnreadableProgress Unfinished(const std::string& path, const std::string& error);
+  static UnreadableProgress Unmovable(const std::string& path);
+
+  std::string path;
+
+ private:
+  UnreadableProgress(std::string path, const std::string& message);
+};
+
+// Forgets everything and starts afresh, with the settings loaded and the shop built. Throws UnreadableProgress.
 void Start(const Surroundings& surroundings);
-// Loads the player's records, opens the first regions, takes up the team, and welcomes a new player.
+// Loads the player's records, opens the first regions, takes up the team, and welcomes a new player. Throws
+// UnreadableProgress.
 void LoadGame();
 
 // The live records. A cloud copy replaces them, so keep no pointer to one.
@@ -104,8 +122,8 @@ void TakeUpTeam();
 bool NeedsWelcome();
 
 // Each replaces its live record: by its file's, or by a new one when the file is missing or damaged. A damaged file is
-// moved aside, never overwritten. A file that cannot be read is left as it is, and nothing more is saved in the run:
-// any action saved without it could be saved in part.
+// moved aside, never overwritten, and a record of the cloud copy's that starts afresh so is noted in the settings
+// until the copy has been offered. A file that cannot be read is left as it is, and UnreadableProgress is thrown.
 void LoadSettings();
 void LoadInventory();
 void LoadCreatures();
@@ -141,14 +159,12 @@ class SaveTogether {
   int exceptions_;
 };
 
-// Raised when a save fails after the last one that succeeded, or a file cannot be read.
+// Raised when a save fails after the last one that succeeded.
 extern Notification SaveFailed;
-// Since that moment, and until a save succeeds; for the rest of the run once a file could not be read.
+// Since that moment, and until a save succeeds.
 bool SavesFailing();
 // Whether any save failed since Start, though a later one may have made up for it.
 bool SaveFailedSinceStart();
-// Whether nothing more is saved in this run, because a file could not be read.
-bool SavesStopped();
 
 // Raised when a file is found damaged: its bytes are kept beside it, and its record starts afresh.
 extern Notification FileDamaged;
@@ -156,9 +172,9 @@ extern Notification FileDamaged;
 bool DamagedFilesFound();
 
 // Completes a save of several files that a kill or a failure interrupted after it was committed, from its record, or
-// drops one that was not, or one that a damaged or unreadable file of it keeps from being finished whole; and forgets
-// the last run's failures. Start does it before anything is loaded. What it cannot finish now is finished before the
-// next save, and counts as a failed save.
+// drops one that a damaged file of it keeps from being finished whole; and forgets the last run's failures. Start does
+// it before anything is loaded. What it cannot finish now is finished before the next save, and counts as a failed
+// save. Throws UnreadableProgress when the commit holds a file that cannot be looked up or read.
 void FinishInterruptedSave();
 
 // The save texts of the live records.

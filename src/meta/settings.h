@@ -33,6 +33,9 @@ struct Settings {
   Instant lastVideoTime = GameControl::MinDate;
   bool gamesServiceActivated = false;
   bool interaction_BuyFirstPack = false;
+  // A record of the cloud copy's started afresh, its file found damaged, and the copy has not been offered since: the
+  // next sign-in asks the player rather than upload the fresh record over what the copy may still hold.
+  bool recordStartedAfresh = false;
 };
 
 }  // namespace fern

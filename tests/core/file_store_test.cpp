@@ -29,6 +29,20 @@ TEST_F(DiskFiles, KeepAnyBytesAndMakeTheirFolder) {
   EXPECT_EQ(store.Read("deep"), std::nullopt) << "there, but unreadable";
 }
 
+// Only a name that is not there says "absent"; a lookup that fails says it could not tell, and why.
+TEST_F(DiskFiles, ALookupSaysThereNotThereOrCouldNotTell) {
+  ASSERT_TRUE(store.Write("save", "bytes"));
+  const struct {
+    std::string name;
+    Presence found;
+  } CASES[] = {{"save", Presence::present},
+               {"missing", Presence::absent},
+               {"save/inside", Presence::absent},
+               {std::string(5000, 'n'), Presence::unknown}};
+  for (const auto& [name, found] : CASES) EXPECT_EQ(store.Look(name), found) << name.substr(0, 20);
+  EXPECT_EQ(store.LastError(), "File name too long");
+}
+
 TEST_F(DiskFiles, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
   ASSERT_TRUE(store.Write("save", "old"));
 

@@ -98,6 +98,12 @@ TEST_F(DamagedFiles, ARecordThatParsesIsStillChecked) {
       {"ktj.sav", "", Json::object()},
       {"kts.sav", "", Json::object()},
       {"ktp.sav", "/c", -100},
+      {"ktp.sav", "/c", nullptr},
+      {"ktp.sav", "/k", nullptr},
+      {"ktp.sav", "/n", nullptr},
+      {"ktj.sav", "/l", nullptr},
+      {"kti.sav", "/i", nullptr},
+      {"kth.sav", "/activeChallenges/0/needed", nullptr},
       {"kti.sav", "/iu/0", 1e30},
       {"ktj.sav", "/u", Json::array({0})},
       {"ktj.sav", "/u/0", 3},
@@ -133,8 +139,7 @@ TEST_F(DamagedFiles, OddButValidValuesAreKept) {
       {{"kts.sav", "", {{"l", 1}}}, [] { return GameControl::activeMissionId == MissionId::forest; }},
       {{"kti.sav", "", {{"i", 100}}}, [] { return inventory->items.empty(); }},
       {{"kti.sav", "/ei", nullptr}, [] { return inventory->equipment.empty() && !inventory->items.empty(); }},
-      {{"ktj.sav", "/l", nullptr}, [] { return jobsLog->lastJobId == JobId::Forest_10; }},
-      {{"ktp.sav", "/k", nullptr}, [] { return player->coinsFromButterflies == 0 && player->GetCoins() > 0; }},
+      {{"ktp.sav", "/u", nullptr}, [] { return player->one_time_offers_bought.empty() && player->GetCoins() > 0; }},
       {{"ktj.sav", "/l", 0}, [] { return jobsLog->lastJobId == JobId::Forest_10; }},
       {{"ktj.sav", "/m", Json({1, 2, 3})}, [] { return jobsLog->activeJobs.size() == 2; }},
   };
@@ -160,17 +165,25 @@ TEST_F(DamagedFiles, EachIsKeptUnderANameOfItsOwnAndTheOthersStay) {
   for (const char* file : {"kti.sav", "ktj.sav", "kth.sav"}) EXPECT_EQ(files.Read(file), sound[file]) << file;
 }
 
+// Played on, a fresh record would be saved over it at the first change: the game does not start, and says what to do.
 TEST_F(DamagedFiles, OneThatCannotBeMovedAsideIsNotOverwritten) {
   struct NoRenames : MemoryFileStore {
     bool Rename(const std::string&, const std::string&) override { return false; }
   } stubborn;
+  stubborn.files = sound;
   stubborn.files["ktp.sav"] = "damaged";
+  const std::map<std::string, std::string> before = stubborn.files;
 
   GameControl::Start({.clock = &clock, .zone = &zone, .files = &stubborn});
-  GameControl::LoadGame();
-  player->AddCoins(5);
-
-  EXPECT_EQ(stubborn.Read("ktp.sav"), "damaged");
+  try {
+    GameControl::LoadGame();
+    ADD_FAILURE() << "the game started";
+  } catch (const GameControl::UnreadableProgress& stop) {
+    EXPECT_EQ(stop.path, stubborn.PathOf("ktp.sav"));
+    EXPECT_THAT(stop.what(),
+                HasSubstr("is damaged, and it could not be moved aside.\nMove that file out of its folder"));
+  }
+  EXPECT_EQ(stubborn.files, before);
 }
 
 // Whatever has been let in has to stand up to play.

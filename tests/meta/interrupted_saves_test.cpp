@@ -19,6 +19,8 @@ namespace fern {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 // The disk of a process that is killed after a number of changes: from then on nothing reaches it. One of its renames
 // may fail first, as on a disk that reports an error.
@@ -321,41 +323,89 @@ TEST_P(FailedRenames, ThatHappenedAllTheSameLeaveEachActionWholeOrAbsent) {
             << " runs, " << inPlay.split + atStart.split << " of them split\n";
 }
 
-// A file that cannot be read at the start (no right to read it, a failing disk) may hold all of the player's
-// progress. Nothing is saved without it, or an action would be saved in part: paid for, say, and not received.
-TEST_F(InterruptedSaves, AFileThatCannotBeReadSplitsNoAction) {
+// A file that cannot be read at the start (no right to read it, a failing disk, a folder in its place) may hold all
+// of the player's progress. The game does not start on a fresh record in its place, which it would show, upload or
+// save over the file: it names the file and why, and touches nothing.
+TEST_F(InterruptedSaves, AFileThatCannotBeReadStopsTheStartAndTouchesNothing) {
   const Files start = files.files;
-  const std::string fresh = ProgressOn(start);
-  int tried = 0;
-  int split = 0;
-  for (const Action& action : ACTIONS) {
-    const Clean clean = PlayCleanly(action.prepare);
+  const std::string progress = ProgressOn(start);
+  struct Way {
+    std::string name;
+    void (*spoil)(MemoryFileStore&, const std::string& file);
+    std::string error;
+  };
+  const Way ways[] = {
+      {"no right to read it", [](MemoryFileStore& disk, const std::string& file) { disk.forbidden.insert(file); },
+       "Permission denied"},
+      {"its lookups fail", [](MemoryFileStore& disk, const std::string& file) { disk.lookupsFail.insert(file); },
+       "Input/output error"},
+      {"a folder in its place",
+       [](MemoryFileStore& disk, const std::string& file) {
+         disk.files.erase(file);
+         disk.folders.insert(file);
+       },
+       "Is a directory"},
+      // Not there at all, as far as anyone knows: a first start, or a file that is gone, cannot be told from one that
+      // a failing disk hides.
+      {"missing, and its lookups fail",
+       [](MemoryFileStore& disk, const std::string& file) {
+         disk.files.erase(file);
+         disk.lookupsFail.insert(file);
+       },
+       "Input/output error"},
+  };
+  for (const Way& way : ways) {
     for (const std::string& file : SIX_FILES) {
-      SCOPED_TRACE(action.name + " with " + file + " unreadable");
-      ModelStore disk(start);
-      disk.unreadable = {file};
-      StartOn(disk);
-      if (den->FindCreature(VETERAN_READY_CARD)) {
-        // Without the file the action may not be open to the player: a new purse cannot pay for energy.
-        testing::TestPartResultArray refused;
-        const testing::ScopedFakeTestPartResultReporter quiet(
-            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &refused);
-        action.prepare()();
-      } else {
-        // Without its den the veteran looks like a newcomer, who is welcomed with a pack.
-        inventory->AddPacks(PackId::p_new_game, 1);
-        PackFactory::Open(PackId::p_new_game);
+      SCOPED_TRACE(file + ": " + way.name);
+      MemoryFileStore disk;
+      disk.files = start;
+      way.spoil(disk, file);
+      const Files spoilt = disk.files;
+      try {
+        StartOn(disk);
+        ADD_FAILURE() << "the game started";
+      } catch (const GameControl::UnreadableProgress& stop) {
+        EXPECT_EQ(stop.path, disk.PathOf(file));
+        EXPECT_THAT(stop.what(), HasSubstr(disk.PathOf(file) + " cannot be read (" + way.error + ")"));
+        EXPECT_THAT(stop.what(), HasSubstr("move it out of its folder"));
       }
-      ++tried;
-      EXPECT_TRUE(GameControl::SavesFailing()) << "the player is told";
-      disk.unreadable.clear();
-      const std::string progress = ProgressOn(disk.files);
-      const bool whole = progress == fresh || progress == clean.none || progress == clean.whole;
-      EXPECT_TRUE(whole) << progress;
-      split += whole ? 0 : 1;
+      EXPECT_EQ(disk.files, spoilt) << "a file was touched";
     }
   }
-  std::cout << "an unreadable file: " << split << " of " << tried << " actions split\n";
+  // Once it can be read again, nothing is lost.
+  EXPECT_EQ(ProgressOn(start), progress);
+}
+
+// A commit left by the last run whose files waiting beside their own cannot be looked up: it is neither finished nor
+// dropped, and the game does not start on it.
+TEST_F(InterruptedSaves, ACommitWhoseFilesCannotBeLookedUpStopsTheStart) {
+  const Files before = files.files;
+  Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest));
+  const Files after = files.files;
+  const std::string bought = DescribeProgress() + ToChallengesText(*challengesLog);
+  for (const char* failing : {"ktp.sav.next", "kti.sav.next"}) {
+    SCOPED_TRACE(failing);
+    MemoryFileStore disk;
+    disk.files = before;
+    disk.files["ktp.sav.next"] = after.at("ktp.sav");
+    disk.files["kti.sav.next"] = after.at("kti.sav");
+    disk.files["kt_commit"] = "kti.sav\nktp.sav\n";
+    disk.lookupsFail = {failing};
+    const Files left = disk.files;
+    try {
+      StartOn(disk);
+      ADD_FAILURE() << "the game started";
+    } catch (const GameControl::UnreadableProgress& stop) {
+      // Moved away, the file would leave the purchase half finished: the player is told to mend it instead.
+      EXPECT_EQ(stop.path, disk.PathOf(failing));
+      EXPECT_THAT(stop.what(),
+                  HasSubstr(disk.PathOf(failing) + ", which it needs, cannot be read (Input/output error)"));
+      EXPECT_THAT(stop.what(), Not(HasSubstr("move it out of its folder to start afresh")));
+    }
+    EXPECT_EQ(disk.files, left) << "a file was touched";
+    // With the disk mended, the commit is finished whole.
+    EXPECT_EQ(ProgressOn(left), bought);
+  }
 }
 
 // The files waiting beside their own, as a commit record lists them.
@@ -368,8 +418,9 @@ std::string Listing(const Files& files) {
 }
 
 // The process is killed after an action's commit record is written; at the next start one of the files that the
-// record lists is damaged, or cannot be read at all (a folder of its name, say). The action must be dropped whole, the
-// player told, and play go on with what the files hold.
+// record lists is damaged, or cannot be read at all (a folder of its name, say). A damaged one drops the action whole,
+// the player is told, and play goes on with what the files hold. One that cannot be read stops the start with the
+// folder as it was, and once it reads again the action is finished whole.
 TEST_F(InterruptedSaves, ADamagedFileOfACommitDropsTheWholeCommit) {
   const Files start = files.files;
   int tried = 0;
@@ -396,6 +447,13 @@ TEST_F(InterruptedSaves, ADamagedFileOfACommitDropsTheWholeCommit) {
             next.files[name] = "cut sho";
           } else {
             next.unreadable = {name};
+            ++tried;
+            EXPECT_THROW(StartOn(next), GameControl::UnreadableProgress);
+            EXPECT_EQ(next.files, disk.files) << "a file was touched";
+            const bool whole = ProgressOn(disk.files) == clean.whole;
+            EXPECT_TRUE(whole) << "not finished once it reads";
+            split += whole ? 0 : 1;
+            continue;
           }
           StartOn(next);
           ++tried;
@@ -488,13 +546,15 @@ TEST_F(InterruptedSaves, ARecordFinishesOnlyWhatItLists) {
   EXPECT_EQ(DescribeProgress(), bought);
   EXPECT_EQ(files.files.size(), 6u);
 
-  // A file written beside by a save that never got its record, such as one that failed, does not join.
+  // A file written beside by a save that never got its record, such as one that failed, does not join. This one is
+  // not even sound, so it is kept aside for rescue rather than removed.
   Files stale = waiting;
   stale["ktc.sav.next"] = "{}";
   leave("kti.sav\nktp.sav\n", stale);
   EXPECT_EQ(DescribeProgress(), bought);
   EXPECT_EQ(files.files.at("ktc.sav"), before.at("ktc.sav"));
-  EXPECT_EQ(files.files.size(), 6u);
+  EXPECT_EQ(files.Read("ktc.sav.next.damaged"), "{}");
+  EXPECT_EQ(files.files.size(), 7u);
 
   // A record from before records listed their files, or one that lists nothing that it knows, finishes every file
   // written beside that is sound.
@@ -527,14 +587,25 @@ TEST_F(InterruptedSaves, AFileWrittenBesideThatIsDamagedIsKeptAsideAndTheOldOnes
   EXPECT_NE(files.Look("kt_commit"), Presence::present);
 }
 
-TEST_F(InterruptedSaves, ARecordInTheWayIsMovedAsideAndSavingGoesOn) {
+// A folder in place of the commit record cannot be read: it may stand for a commit whose record the disk lost. The
+// game does not start on it, and touches nothing; once it is moved out, saving goes on.
+TEST_F(InterruptedSaves, ARecordInTheWayStopsTheStartAndTouchesNothing) {
   FolderInTheWay disk;
   disk.files = files.files;
   disk.files["kt_commit"] = FolderInTheWay::FOLDER;
-  StartOn(disk);
-  EXPECT_NE(disk.Look("kt_commit"), Presence::present);
-  EXPECT_EQ(disk.Look("kt_commit.damaged"), Presence::present);
+  const Files left = disk.files;
+  try {
+    StartOn(disk);
+    ADD_FAILURE() << "the game started";
+  } catch (const GameControl::UnreadableProgress& stop) {
+    EXPECT_EQ(stop.path, disk.PathOf("kt_commit"));
+    EXPECT_THAT(stop.what(), HasSubstr("the last save is not finished, and " + disk.PathOf("kt_commit")));
+    EXPECT_THAT(stop.what(), HasSubstr("Make that file readable and start the game again"));
+  }
+  EXPECT_EQ(disk.files, left) << "a file was touched";
 
+  disk.files.erase("kt_commit");
+  StartOn(disk);
   Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest));
   const std::string bought = DescribeProgress() + ToChallengesText(*challengesLog);
   EXPECT_FALSE(GameControl::SaveFailedSinceStart());
@@ -639,20 +710,13 @@ TEST_F(FailingSaves, ARecordReadAgainFindsWhatWaitsToBeSaved) {
   EXPECT_EQ(inventory->CountPacks(PackId::p_forest), packs + 1);
 }
 
-TEST_F(FailingSaves, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedWithoutIt) {
+TEST_F(FailingSaves, AFileThatCannotBeReadIsLeftAsItIsAndTheGameDoesNotStart) {
   LockedFileStore locked;
   locked.files = files.files;
   locked.locked = {"ktc.sav"};
   const Files before = files.files;
   const std::string progress = DescribeProgress();
-  GameControl::Start({.clock = &clock, .zone = &zone, .files = &locked});
-  GameControl::LoadGame();
-  inventory->AddPacks(PackId::p_base, 1);
-  PackFactory::Open(PackId::p_base);
-  player->AddCoins(25);
-
-  EXPECT_TRUE(GameControl::SavesFailing());
-  EXPECT_EQ(notices, 1);
+  EXPECT_THROW(GameControl::Start({.clock = &clock, .zone = &zone, .files = &locked}), GameControl::UnreadableProgress);
   EXPECT_EQ(locked.files, before) << "not a file was touched";
 
   // Once it can be read again, the game goes on from where it was.

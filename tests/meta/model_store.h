@@ -14,10 +14,11 @@ namespace fern {
 
 // A folder that misbehaves on purpose. Any one call can fail, or be done and then reported as failed (a lost reply);
 // the process can die at a call, after which nothing reaches the disk; and a power cut keeps what the last folder sync
-// made sure of with any subset of the changes made since, as a disk that writes its queue in any order would.
+// made sure of with any subset of the changes made since, as a disk that writes its queue in any order would. A sync
+// that fails has given up on that queue: none of it ever reaches the disk, though the folder shows it until a cut.
 //
-// Calls are counted from 0: every read, write, rename, removal and sync is a step. Whether a file is there is never
-// wrong, so that is no step.
+// Calls are counted from 0: every lookup, read, write, rename, removal and sync is a step. A lookup that fails can
+// tell neither way.
 class ModelStore : public FileStore {
  public:
   using Files = std::map<std::string, std::string>;
@@ -26,6 +27,11 @@ class ModelStore : public FileStore {
   explicit ModelStore(const Files& start = {}) : files(start), synced_(start) {}
 
   Presence Look(const std::string& name) const override {
+    const int step = calls++;
+    if (Dead(step) || step == faultAt) {
+      lastError_ = "Input/output error";
+      return Presence::unknown;
+    }
     return files.contains(name) ? Presence::present : Presence::absent;
   }
 
@@ -37,7 +43,7 @@ class ModelStore : public FileStore {
   }
 
   bool Write(const std::string& name, std::string_view bytes) override {
-    return Change([&] {
+    return Changing([&] {
       unreadable.erase(name);
       files[name] = bytes;
       unsynced_.push_back({{name, std::string(bytes)}});
@@ -46,7 +52,7 @@ class ModelStore : public FileStore {
   }
 
   bool Rename(const std::string& from, const std::string& to) override {
-    return Change([&] {
+    return Changing([&] {
       const auto found = files.find(from);
       if (found == files.end()) return false;
       const std::string bytes = found->second;
@@ -63,7 +69,7 @@ class ModelStore : public FileStore {
   }
 
   bool Remove(const std::string& name) override {
-    return Change([&] {
+    return Changing([&] {
       unreadable.erase(name);
       if (files.erase(name) == 0) return false;
       unsynced_.push_back({{name, std::nullopt}});
@@ -72,11 +78,13 @@ class ModelStore : public FileStore {
   }
 
   bool SyncFolder() override {
-    return Change([&] {
-      synced_ = files;
-      unsynced_.clear();
-      return true;
-    });
+    const int step = calls++;
+    if (Dead(step)) return false;
+    if (step != faultAt || fault != Fault::fails) {
+      for (const Change& change : unsynced_) Apply(change, synced_);
+    }
+    unsynced_.clear();
+    return step != faultAt;
   }
 
   std::string PathOf(const std::string& name) const override { return "/" + name; }
@@ -92,13 +100,7 @@ class ModelStore : public FileStore {
       Files cut = synced_;
       for (size_t i = 0; i < unsynced_.size(); ++i) {
         if ((kept >> i & 1) == 0) continue;
-        for (const auto& [name, bytes] : unsynced_[i]) {
-          if (bytes) {
-            cut[name] = *bytes;
-          } else {
-            cut.erase(name);
-          }
-        }
+        Apply(unsynced_[i], cut);
       }
       cuts.push_back(std::move(cut));
     }
@@ -113,8 +115,21 @@ class ModelStore : public FileStore {
   mutable int calls = 0;
 
  private:
+  // Each change is the names that it set (to bytes) or removed (to nothing) at once.
+  using Change = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+  static void Apply(const Change& change, Files& folder) {
+    for (const auto& [name, bytes] : change) {
+      if (bytes) {
+        folder[name] = *bytes;
+      } else {
+        folder.erase(name);
+      }
+    }
+  }
+
   template <typename Act>
-  bool Change(Act act) {
+  bool Changing(Act act) {
     const int step = calls++;
     if (Dead(step)) return false;
     if (step == faultAt && fault == Fault::fails) return false;
@@ -123,8 +138,7 @@ class ModelStore : public FileStore {
 
   bool Dead(int step) const { return dieAt >= 0 && step >= dieAt; }
 
-  // Each change is the names that it set (to bytes) or removed (to nothing) at once.
-  std::vector<std::vector<std::pair<std::string, std::optional<std::string>>>> unsynced_;
+  std::vector<Change> unsynced_;
   Files synced_;
 };
 

@@ -64,7 +64,7 @@ TEST_F(SaveFiles, AVeteranSurvivesARestartInAnyZone) {
 }
 
 TEST_F(SaveFiles, KeepTheirKeysInOrder) {
-  EXPECT_EQ(KeysOf(ReadJson("kts.sav")), "o c l s w g a i m i2");
+  EXPECT_EQ(KeysOf(ReadJson("kts.sav")), "o c l s w g a i m i2 f");
   EXPECT_EQ(KeysOf(ReadJson("ktp.sav")), "v i l x e m g c b q s r f a n o d w z y u h k j p ma m4 m5 m6 m7 ah rt");
   EXPECT_EQ(KeysOf(ReadJson("kti.sav")), "i m b pi pn bi bn ii iu mi mn ts tr tn ei");
   EXPECT_EQ(KeysOf(ReadJson("ktj.sav")), "l j m u");
@@ -131,6 +131,19 @@ TEST_F(SaveFiles, AFullDiskKeepsTheOldFilesAndTheGameGoesOn) {
   player->AddCoins(1);
   Restart();
   EXPECT_EQ(player->GetCoins(), 16);
+}
+
+// The files that a save does not change lie only in memory once the folder is gone; the next save writes them all.
+TEST_F(SaveFiles, AFolderDeletedDuringPlayIsWrittenWholeAtTheNextSave) {
+  BecomeVeteran();
+  ASSERT_FALSE(challengesLog->activeChallenges.empty());
+  files.files.clear();
+  player->AddCoins(10);
+  const std::string progress = DescribeProgress() + ToChallengesText(*challengesLog);
+  for (const std::string& file : SIX_FILES) EXPECT_TRUE(files.files.contains(file)) << file;
+
+  Restart();
+  EXPECT_EQ(DescribeProgress() + ToChallengesText(*challengesLog), progress);
 }
 
 class SaveFilesOnDisk : public MetaGame {

@@ -1,6 +1,7 @@
 #include "battle/job.h"
 #include "meta/cloud_copy.h"
 #include "meta/den.h"
+#include "meta/inventory.h"
 #include "meta/jobs_log.h"
 #include "meta/player.h"
 #include "meta/settings.h"
@@ -169,6 +170,47 @@ TEST_F(SignIn, ACopyWithTheSameFiguresIsTakenUnaskedOnlyWhenItIsNewer) {
   game.Restart();
   game.Wait(SIGN_IN_SECONDS);
   EXPECT_FALSE(Games().IsAuthenticated());
+}
+
+// A record started afresh, its file found damaged, may be all that is left here of what the cloud copy holds whole. The
+// copy is offered before anything goes up, at every start until the player has chosen.
+TEST_F(SignIn, ARecordStartedAfreshNeverReplacesTheCloudCopyUnasked) {
+  Connect();
+  const auto progress = Progress();
+  ASSERT_FALSE(inventory->items.empty());
+  const auto restart = [this] {
+    game.Restart();
+    game.Wait(SIGN_IN_SECONDS);
+    // The notice of the damaged file comes first.
+    if (game.Find("pnl_file_damaged")) game.Tap("pnl_file_damaged");
+  };
+  for (const std::string file : {"kti.sav", "ktj.sav"}) {
+    SCOPED_TRACE(file);
+    const std::string uploaded = Cloud();
+    Disk().files[file] = "cut sho";
+    for (int start = 0; start < 2; ++start) {
+      restart();
+      ASSERT_TRUE(IsAsking());
+      EXPECT_TRUE(Cloud() == uploaded) << "the cloud copy was replaced";
+      // Figures that agree say nothing of the record that started afresh.
+      EXPECT_EQ(CloudFigures(), ProgressSummary::Local());
+    }
+    Choose("pnl_cloud");
+    EXPECT_EQ(Progress(), progress);
+    restart();
+    EXPECT_FALSE(mcm->IsModalOpen());
+    EXPECT_EQ(Progress(), progress);
+  }
+
+  // Keeping the fresh record is the player's choice, and it is asked once.
+  const std::string uploaded = Cloud();
+  Disk().files["kti.sav"] = "cut sho";
+  restart();
+  Choose("pnl_local");
+  EXPECT_TRUE(inventory->items.empty());
+  EXPECT_FALSE(Cloud() == uploaded) << "the kept records did not go up";
+  restart();
+  EXPECT_FALSE(mcm->IsModalOpen());
 }
 
 // Written by a machine whose clock runs ahead, or before this one's was set back: nobody can tell which is newer.

@@ -88,14 +88,6 @@ void AddSignInStops(Tour& tour) {
     GameControl::FileDamaged.Raise();
     game.Tick(2);
   });
-  // A file that cannot be read at the start: nothing is saved for the rest of the run.
-  tour.Add("saves_stopped", [](Driver& game) {
-    auto* memory = dynamic_cast<MemoryFileStore*>(&game.files());
-    if (!memory) throw std::runtime_error("the stop needs the saves in memory");
-    memory->forbidden.insert("kti.sav");
-    game.Restart();
-    game.Wait(1);
-  });
   tour.Add("save_conflict", MakeConflict);
   // A copy dated after now, such as one written before the clock was set back, is never taken unasked.
   tour.Add("save_conflict_from_the_future", [](Driver& game) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "core/enum.h"
 #include "core/time.h"
@@ -78,12 +79,24 @@ inline const Json* FindMember(const Json& object, const std::string& key) {
   return member == object.end() || member->is_null() ? nullptr : &*member;
 }
 
-// A missing member reads as 0 or empty.
+// Whether a member holds one figure: a count, an amount, an instant or an id.
+template <typename Value>
+concept Figure = (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>) || std::is_enum_v<Value> ||
+                 std::is_same_v<Value, Instant>;
+
+// A missing member reads as 0 or empty, and so does a null list or text. A null figure is refused: no record is
+// written with one, and reading it as 0 would take a purse for an empty one.
 template <typename Value>
 void ReadMember(const Json& object, const std::string& key, Value& value) {
   value = Value{};
   try {
-    if (const Json* member = FindMember(object, key)) Read(*member, value);
+    const auto member = object.find(key);
+    if (member == object.end()) return;
+    if (member->is_null()) {
+      RefuseUnless(!Figure<Value>, "null where a figure is due");
+      return;
+    }
+    Read(*member, value);
   } catch (const DamagedRecord& fault) {
     throw DamagedRecord(key + ": " + fault.what());
   }

@@ -35,8 +35,9 @@ struct SettingsSaveData {
   Instant o, c, i;                  // Local save, cloud save, last video
   int l = 0, a = 0, m = 0;          // Language, available videos, active mission
   int s = 0, w = 0, g = 0, i2 = 0;  // Flags: sound, welcome pack, games service, first-pack talk
+  int f = 0;                        // Flag: a record started afresh, the cloud copy not offered since
 
-  FERN_SAVED_MEMBERS(o, c, l, s, w, g, a, i, m, i2)
+  FERN_SAVED_MEMBERS(o, c, l, s, w, g, a, i, m, i2, f)
 };
 
 struct PlayerSaveData {

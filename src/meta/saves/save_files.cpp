@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "core/log.h"
@@ -41,16 +42,19 @@ struct SaveFile {
   std::string loaded;
   std::string missing;
   bool (*parses)(std::string_view);
+  // Whether the cloud copy carries its record.
+  bool inCloud = false;
 };
 
 const SaveFile SETTINGS_FILE = {"kts.sav", "settings", "settings", "settings",
                                 Parses<ReadRecord<Settings, SettingsSaveData>>};
-const SaveFile DEN_FILE = {"ktc.sav", "creatures", "creatures", "creatures file", Parses<ReadRecord<Den, DenSaveData>>};
-const SaveFile INVENTORY_FILE = {"kti.sav", "inventory", "inventory", "inventory",
-                                 Parses<ReadRecord<Inventory, InventorySaveData>>};
-const SaveFile PLAYER_FILE = {"ktp.sav", "", "", "player", Parses<ReadRecord<Player, PlayerSaveData>>};
-const SaveFile JOBS_LOG_FILE = {"ktj.sav", "jobs log", "jobs log", "jobs log",
-                                Parses<ReadRecord<JobsLog, JobsLogSaveData>>};
+const SaveFile DEN_FILE = {"ktc.sav", "creatures", "creatures", "creatures file", Parses<ReadRecord<Den, DenSaveData>>,
+                           true};
+const SaveFile INVENTORY_FILE = {
+    "kti.sav", "inventory", "inventory", "inventory", Parses<ReadRecord<Inventory, InventorySaveData>>, true};
+const SaveFile PLAYER_FILE = {"ktp.sav", "", "", "player", Parses<ReadRecord<Player, PlayerSaveData>>, true};
+const SaveFile JOBS_LOG_FILE = {
+    "ktj.sav", "jobs log", "jobs log", "jobs log", Parses<ReadRecord<JobsLog, JobsLogSaveData>>, true};
 const SaveFile CHALLENGES_FILE = {"kth.sav", "challengesLog", "challenges", "challengesLog",
                                   Parses<FromChallengesText>};
 
@@ -67,6 +71,10 @@ int togetherDepth = 0;
 bool failing = false;
 bool failedSinceStart = false;
 bool damagedFound = false;
+// Files that the start found damaged and could not finish, which start afresh if none of theirs is left.
+std::set<std::string> droppedAsDamaged;
+// Files that this run has read or saved. One of them missing means that the folder has lost it since.
+std::set<std::string> known;
 
 void SaveFailedNow() {
   failedSinceStart = true;
@@ -80,21 +88,62 @@ const SaveFile* FileNamed(std::string_view name) {
   return found == std::end(ALL_FILES) ? nullptr : *found;
 }
 
+std::string TextOfLiveRecord(const SaveFile& file) {
+  if (&file == &SETTINGS_FILE) return GetSettingsJson();
+  if (&file == &DEN_FILE) return GetDenJson();
+  if (&file == &INVENTORY_FILE) return GetInventoryJson();
+  if (&file == &PLAYER_FILE) return GetPlayerJson();
+  if (&file == &JOBS_LOG_FILE) return GetJobsLogJson();
+  return ToChallengesText(*challengesLog);
+}
+
+bool IsLoaded(const SaveFile& file) {
+  if (&file == &SETTINGS_FILE) return settings != nullptr;
+  if (&file == &DEN_FILE) return den != nullptr;
+  if (&file == &INVENTORY_FILE) return inventory != nullptr;
+  if (&file == &PLAYER_FILE) return player != nullptr;
+  if (&file == &JOBS_LOG_FILE) return jobsLog != nullptr;
+  return challengesLog != nullptr;
+}
+
+// Whether a file that this run has read or saved is gone, as when the folder was deleted during play. A lookup that
+// cannot tell is left to the commit, which fails on it.
+bool FolderLostFiles() {
+  return std::ranges::any_of(known, [](const std::string& name) { return Files().Look(name) == Presence::absent; });
+}
+
+// A folder that has lost files takes every record again with the next save, or those that do not change for a while
+// (the challenges, the jobs log) would be missing from it until they do.
+void TakeEveryRecord() {
+  // What the texts save as they are made (the clock set back) joins this commit.
+  ++togetherDepth;
+  for (const SaveFile* file : ALL_FILES) {
+    if (!underWay.contains(file->name) && IsLoaded(*file)) underWay[file->name] = TextOfLiveRecord(*file) + "\n";
+  }
+  --togetherDepth;
+}
+
 void Commit() {
   if (togetherDepth > 0) return;
+  if (!underWay.empty() && FolderLostFiles()) {
+    Log("Files are missing from " + Files().PathOf("") + "; every record is saved again");
+    TakeEveryRecord();
+  }
   const std::map<std::string, std::string> action = std::exchange(underWay, {});
   if (journal->Commit(action)) {
     failing = false;
+    for (const auto& [name, text] : action) known.insert(name);
     return;
   }
   for (const auto& [name, text] : action) Log("Could not save " + Files().PathOf(name));
   SaveFailedNow();
 }
 
-// From now on nothing is saved, and the player hears of it.
-void RefuseToSave() {
-  journal->Refuse();
-  SaveFailedNow();
+// The cloud copy may hold the record that the damaged file did: it is offered before anything fresh replaces it.
+void NoteStartedAfresh(const SaveFile& file) {
+  if (!file.inCloud || settings->recordStartedAfresh) return;
+  settings->recordStartedAfresh = true;
+  SaveSettings();
 }
 
 void Write(const SaveFile& file, const std::string& text) {
@@ -112,28 +161,38 @@ void WriteProgress(const SaveFile& file, const std::string& text) {
   SaveSettings();
 }
 
-// Null when the file is missing, damaged or cannot be read.
+// For a file that nothing could be read of: throws UnreadableProgress unless it is known to be missing.
+void StopUnlessMissing(const SaveFile& file) {
+  if (Files().Look(file.name) == Presence::absent) return;
+  const std::string error = Files().LastError();
+  Log("Could not read " + Files().PathOf(file.name) + (error.empty() ? "" : ": " + error));
+  throw UnreadableProgress::Unreadable(Files().PathOf(file.name), error);
+}
+
+// Null when the file is missing or damaged. Throws UnreadableProgress when it is there, or may be, and cannot be read:
+// nothing is known to be wrong with it, only with reading it, and it may hold any part of the player's progress.
 template <typename Record>
 std::unique_ptr<Record> Load(const SaveFile& file, Record (*parse)(std::string_view)) {
   const std::string path = Files().PathOf(file.name);
   if (!file.loading.empty()) Log("Loading " + file.loading + ": " + path);
   if (const std::optional<std::string> text = journal->Read(file.name)) {
+    known.insert(file.name);
     try {
       auto record = std::make_unique<Record>(parse(*text));
       if (!file.loaded.empty()) Log("Loaded " + file.loaded + ": " + path);
       return record;
     } catch (const DamagedRecord& fault) {
       Log("Error FromJson " + file.missing + " " + fault.what());
+      // Were it left where it is, the next save would write over it.
+      if (!journal->KeepAside(file.name)) throw UnreadableProgress::Unmovable(path);
+      known.erase(file.name);
       damagedFound = true;
       FileDamaged.Raise();
-      // Were it left where it is, the next save would write over it.
-      if (!journal->KeepAside(file.name)) RefuseToSave();
+      NoteStartedAfresh(file);
     }
-  } else if (Files().Look(file.name) == Presence::present) {
-    // Nothing is known to be wrong with it, only with reading it, and it may hold any part of the player's progress:
-    // it is left as it is, and so is every other file, as a run without it could save half an action.
-    Log("Could not read " + path + "; nothing will be saved until the game starts again");
-    RefuseToSave();
+  } else {
+    StopUnlessMissing(file);
+    if (droppedAsDamaged.contains(file.name)) NoteStartedAfresh(file);
   }
   Log("File doesn't exist! creating new " + file.missing);
   return nullptr;
@@ -150,6 +209,27 @@ std::unique_ptr<Record> LoadOrNew(const SaveFile& file, Record (*parse)(std::str
 Notification SaveFailed;
 Notification FileDamaged;
 
+UnreadableProgress::UnreadableProgress(std::string path, const std::string& message)
+    : std::runtime_error(message), path(std::move(path)) {}
+
+UnreadableProgress UnreadableProgress::Unreadable(const std::string& path, const std::string& error) {
+  const std::string why = error.empty() ? "" : " (" + error + ")";
+  return {path, "the progress saved in " + path + " cannot be read" + why +
+                    ".\nMake that file readable, or move it out of its folder to start afresh"};
+}
+
+UnreadableProgress UnreadableProgress::Unfinished(const std::string& path, const std::string& error) {
+  const std::string why = error.empty() ? "" : " (" + error + ")";
+  return {path, "the last save is not finished, and " + path + ", which it needs, cannot be read" + why +
+                    ".\nMake that file readable and start the game again. Moved out of its folder, it would leave that "
+                    "save half done: only moving the whole folder aside starts afresh"};
+}
+
+UnreadableProgress UnreadableProgress::Unmovable(const std::string& path) {
+  return {path, "the progress saved in " + path +
+                    " is damaged, and it could not be moved aside.\nMove that file out of its folder to start afresh"};
+}
+
 SaveTogether::SaveTogether() : exceptions_(std::uncaught_exceptions()) { ++togetherDepth; }
 
 SaveTogether::~SaveTogether() {
@@ -164,7 +244,6 @@ SaveTogether::~SaveTogether() {
 
 bool SavesFailing() { return failing; }
 bool SaveFailedSinceStart() { return failedSinceStart; }
-bool SavesStopped() { return journal && journal->Refusing(); }
 bool DamagedFilesFound() { return damagedFound; }
 
 void FinishInterruptedSave() {
@@ -172,6 +251,7 @@ void FinishInterruptedSave() {
   togetherDepth = 0;
   failing = failedSinceStart = false;
   damagedFound = false;
+  known.clear();
   std::vector<std::string> names;
   for (const SaveFile* file : ALL_FILES) names.push_back(file->name);
   journal.emplace(Files(), names, [](const std::string& name, std::string_view text) {
@@ -179,12 +259,20 @@ void FinishInterruptedSave() {
     return file && file->parses(text);
   });
   const SaveJournal::Recovery recovery = journal->Recover();
+  if (!recovery.unreadable.empty()) {
+    const SaveJournal::Recovery::Unreadable& first = recovery.unreadable.front();
+    throw UnreadableProgress::Unfinished(Files().PathOf(first.name), first.error);
+  }
+  // Before anything is loaded, which could save a fresh record (a new den) or move a damaged one aside.
+  for (const SaveFile* file : ALL_FILES) {
+    if (!journal->Read(file->name)) StopUnlessMissing(*file);
+  }
+  droppedAsDamaged = {recovery.damaged.begin(), recovery.damaged.end()};
   if (!recovery.damaged.empty()) {
     damagedFound = true;
     FileDamaged.Raise();
   }
   if (!recovery.finished) SaveFailedNow();
-  if (journal->Refusing()) Log("Nothing will be saved until the game starts again");
 }
 
 void LoadSettings() { settings = LoadOrNew(SETTINGS_FILE, ReadRecord<Settings, SettingsSaveData>); }

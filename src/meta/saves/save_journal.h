@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,13 +13,16 @@
 namespace fern {
 
 // Saves texts to their files so that the texts of one commit land together. Whatever fails (a kill, a write, a
-// rename, a sync, a file that cannot be read, a call that did its work and reported a failure, a power cut), each
-// file of a commit holds its new text afterwards, or every one holds its old.
+// rename, a sync, a lookup or a read, a call that did its work and reported a failure, a power cut), each file of a
+// commit holds its new text afterwards, or every one holds its old.
 //
 // A commit of several files writes each beside its file, under `.next`, syncs the folder, writes a record that lists
-// them, syncs, renames each over its file, syncs, removes the record and syncs once more. Only the record may finish
-// the files that it lists, and only when every one of them is sound; a `.next` that no record lists was never
-// committed. After a call that reports a failure, the journal looks at the folder rather than believe the report.
+// them, syncs, renames each over its file, syncs, removes the record and syncs once more. A commit of one file writes
+// it whole beside itself, renames it over and syncs. A commit is said saved only once the folder is synced. Only the
+// record may finish the files that it lists, and only when every one of them is sound; a `.next` that no record lists
+// was never committed. After a call that reports a failure, the journal looks at the folder rather than believe the
+// report; a lookup or read that fails tells nothing, so it is a failed step, never "not there". After a sync that
+// failed it trusts nothing written since the last one that worked, and writes it all again from the texts it holds.
 class SaveJournal {
  public:
   // Whether a text is a sound record of the file of that name.
@@ -28,16 +32,16 @@ class SaveJournal {
   SaveJournal(FileStore& files, std::vector<std::string> names, Check sound);
 
   struct Recovery {
-    // False when the commit that the last run left could not be finished now. Its texts are read from the journal
-    // meanwhile, and the next commit finishes it first. When some of its files had taken their places already and
-    // another cannot be read, it can only be finished later: the journal then refuses to write for the run.
+    // False when the commit that the last run left could not be finished now, or when the start refuses (below). Its
+    // texts are read from the journal meanwhile, and the next commit finishes it first.
     bool finished = true;
-    // Files of that commit that were damaged or could not be read. If none of its files had taken its place, the
-    // whole commit is dropped: each of its texts is kept beside its file under `.next.damaged`, and the old files
-    // stay. If some had, their old files are gone, so the damaged ones are kept aside and the others finished.
+    // Files of that commit that were damaged. If none of its files had taken its place, the whole commit is dropped:
+    // each of its texts is kept beside its file under `.next.damaged`, and the old files stay. If some had, their old
+    // files are gone, so the damaged ones are kept aside and the others finished.
     std::vector<std::string> damaged;
-    // What it could not look up or read, by name, with the store's words for why. The game cannot start on it: the
-    // journal then has changed nothing in the folder and refuses to write for the run.
+    // What it could not look up or read, by name, with the store's words for why: the record, or a file that the
+    // record lists. The game cannot start on it: the journal then has changed nothing in the folder and refuses to
+    // write for the run.
     struct Unreadable {
       std::string name;
       std::string error;
@@ -61,12 +65,14 @@ class SaveJournal {
   void Refuse() { refusing_ = true; }
   bool Refusing() const { return refusing_; }
 
-  // Moves a file aside under `NAME.damaged`, or `NAME.damaged-2` and on when that is taken. True when it is gone.
+  // Moves a file aside under `NAME.damaged`, or `NAME.damaged-2` and on when that is taken. True when it is gone; when
+  // it is not, it stays where it is.
   bool KeepAside(const std::string& name);
 
  private:
-  std::vector<std::string> Listed() const;
+  std::vector<std::string> Listed(const std::string& record, const std::set<std::string>& beside) const;
   bool FinishRecord();
+  bool WriteAgain();
   bool RemoveRecord();
   bool WriteOne(const std::string& name, const std::string& text);
   bool WriteTogether();
@@ -78,12 +84,22 @@ class SaveJournal {
 
   // Texts that no commit has saved yet, by file.
   std::map<std::string, std::string> unsaved_;
-  // Whether the record of a commit lies in the folder, which must be finished before anything newer is written.
+  // Whether the record of a commit may lie in the folder, which must be finished (and its removal synced) before
+  // anything newer is written.
   bool recordLeft_ = false;
-  // The texts of that commit that still wait for their renames, by file. Reads find them here.
+  // The files that it lists.
+  std::vector<std::string> listed_;
+  // The texts of that commit that this run holds, by file, until the record's removal has reached the disk. Reads find
+  // them here.
   std::map<std::string, std::string> waiting_;
-  // Whether the last record's removal is known to have reached the disk.
-  bool removalSynced_ = true;
+  // Those of them renamed over their files, and whether the renames have reached the disk.
+  std::set<std::string> renamed_;
+  bool renamesSynced_ = false;
+  // Whether a step of finishing the record has failed: the next try then writes what it trusts no longer again.
+  bool again_ = false;
+  // Whether the record is dropped rather than finished, and the files beside their own that it leaves then.
+  bool dropping_ = false;
+  std::vector<std::string> dropped_;
   bool refusing_ = false;
 };
 

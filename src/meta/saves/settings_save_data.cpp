@@ -17,6 +17,7 @@ SettingsSaveData::SettingsSaveData(const Settings& settings) {
   i = settings.lastVideoTime;
   m = static_cast<int>(GameControl::activeMissionId);
   i2 = settings.interaction_BuyFirstPack;
+  f = settings.recordStartedAfresh;
 }
 
 Settings::Settings(const SettingsSaveData& ssd) {
@@ -33,6 +34,7 @@ Settings::Settings(const SettingsSaveData& ssd) {
   availableVideos = ssd.a;
   lastVideoTime = ssd.i;
   interaction_BuyFirstPack = ssd.i2 == 1;
+  recordStartedAfresh = ssd.f == 1;
   GameControl::activeMissionId = mission;
 }
 

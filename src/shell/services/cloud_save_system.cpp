@@ -148,7 +148,10 @@ void GPG_CloudSaveSystem::Compare(const CloudCopy& sg) {
   // Written by a clock that runs ahead, or before this one was set back: its date says nothing of which is newer.
   const bool fromTheFuture = downloadedTime > GameControl::Now();
   if (fromTheFuture) Log("The cloud copy is dated after now: " + ToIso8601(downloadedTime));
-  conflict = sg.Conflicts() || fromTheFuture;
+  // A record started afresh here may be all that is left of what the copy still holds whole.
+  const bool startedAfresh = GameControl::settings->recordStartedAfresh;
+  if (startedAfresh) Log("A local record started afresh since the cloud copy was last offered");
+  conflict = sg.Conflicts() || fromTheFuture || startedAfresh;
   LogCreatureCounts(ProgressSummary::Local(), sg.Summary());
   Log(fmt::format("conflict = {}", conflict));
   if (!conflict) {
@@ -163,6 +166,8 @@ void GPG_CloudSaveSystem::Compare(const CloudCopy& sg) {
 }
 
 void GPG_CloudSaveSystem::LoadSavedGame(const CloudCopy& savedGameData) {
+  // Saved with the records that the copy replaces.
+  GameControl::settings->recordStartedAfresh = false;
   savedGameData.Take();
   settled = true;
   // Even under the title, or the figures would stand for creatures that are no longer the player's.
@@ -194,6 +199,7 @@ void GPG_CloudSaveSystem::AfterWriting(bool written) {
 
 void GPG_CloudSaveSystem::KeepLocalCopy() {
   settled = true;
+  if (std::exchange(GameControl::settings->recordStartedAfresh, false)) GameControl::SaveSettings();
   SaveToCloud();
 }
 

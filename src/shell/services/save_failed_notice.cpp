@@ -27,8 +27,7 @@ void SaveFailedWatcher::OnTick() {
   if (showingDamaged_) {
     notice_ = node->Spawn<SaveFailedNotice>("prefabs/prf_file_damaged");
   } else if (std::exchange(due_, false)) {
-    notice_ = node->Spawn<SaveFailedNotice>(GameControl::SavesStopped() ? "prefabs/prf_saves_stopped"
-                                                                        : "prefabs/prf_save_failed");
+    notice_ = node->Spawn<SaveFailedNotice>("prefabs/prf_save_failed");
   }
 }
 
