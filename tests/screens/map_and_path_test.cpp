@@ -59,20 +59,28 @@ class MapAndPath : public OnScreen {
     }
     return steps;
   }
-  // Each step on a beat tick, and on the first one at or after its moment (in ticks): never early, less than a beat
-  // late. With a step for each moment, none is lost; and so none drifts however long the run.
-  static void ExpectOnTheBeatAtTheirMoments(const std::vector<std::int64_t>& steps,
-                                            const std::vector<double>& moments) {
+  // Each step on a tick of the beat, and on the first one at or after its moment (in ticks): never early, less than
+  // a beat late. With a step for each moment, none is lost; and so none drifts however long the run.
+  static void ExpectOnTheBeatAtTheirMoments(const std::vector<std::int64_t>& steps, const std::vector<double>& moments,
+                                            int beat) {
     ASSERT_FALSE(steps.empty());
     ASSERT_GE(moments.size(), steps.size());
     for (std::size_t k = 0; k < steps.size(); ++k) {
       SCOPED_TRACE(k);
-      EXPECT_EQ(steps[k] % BEAT_TICKS, 0);
+      EXPECT_EQ(steps[k] % beat, 0);
       EXPECT_LE(moments[k], static_cast<double>(steps[k]) + 0.01);
-      EXPECT_GT(moments[k] + BEAT_TICKS, static_cast<double>(steps[k]));
+      EXPECT_GT(moments[k] + beat, static_cast<double>(steps[k]));
     }
     // The moments still to come lie within the last beat.
     EXPECT_GT(moments[steps.size()], static_cast<double>(steps.back()));
+  }
+  // Each frame is held as long as the others, within a tick.
+  static void ExpectHeldAlike(const std::vector<std::int64_t>& steps) {
+    std::vector<std::int64_t> holds;
+    for (std::size_t k = 1; k < steps.size(); ++k) holds.push_back(steps[k] - steps[k - 1]);
+    ASSERT_FALSE(holds.empty());
+    const auto [shortest, longest] = std::ranges::minmax(holds);
+    EXPECT_LE(longest - shortest, 1) << testing::PrintToString(holds);
   }
 
   Driver& game = LaunchVeteran();
@@ -121,20 +129,22 @@ TEST_F(MapAndPath, TheDevelopersSwitchOpensEveryFlagAndJob) {
   EXPECT_FALSE(game.Find("locked_job"));
 }
 
-// The flags wave out of step, each at the pace of its own lag, yet their pictures change on the beat: a frame painted
-// for one of them is painted for those that step with it.
-TEST_F(MapAndPath, TheFlagsWaveOutOfStepEachAtItsOwnPaceOnTheBeat) {
+// The flags wave out of step, each at the pace of its own lag, and each holds its frames alike: on a beat when a
+// whole number of it is close to its frame, so that a frame painted for one of them is painted for those that step
+// with it, and on its own ticks otherwise.
+TEST_F(MapAndPath, TheFlagsWaveOutOfStepEachAtItsOwnEvenPace) {
   using enum MissionId;
   struct Flag {
     MissionId mission;
     AnimationId cloth;
     int lagMilliseconds;  // Drawn in the order of the flags.
+    int beat;             // The ticks of its pace.
   };
-  constexpr Flag FLAGS[] = {{forest, AnimationId::flag_green_light, 0},
-                            {cold, AnimationId::flag_white, 99},
-                            {arid, AnimationId::flag_orange, 41},
-                            {jungle, AnimationId::flag_green_dark, 66},
-                            {swamp, AnimationId::flag_violet, 13}};
+  constexpr Flag FLAGS[] = {{forest, AnimationId::flag_green_light, 0, 1},
+                            {cold, AnimationId::flag_white, 99, 1},
+                            {arid, AnimationId::flag_orange, 33, FINE_BEAT_TICKS},
+                            {jungle, AnimationId::flag_green_dark, 66, 1},
+                            {swamp, AnimationId::flag_violet, 83, BEAT_TICKS}};
   constexpr int RUN_TICKS = 60 * TICKS_PER_SECOND;
   jobsLog->activeMissions = {forest, cold, arid, jungle, swamp};
   Random lags;
@@ -160,9 +170,13 @@ TEST_F(MapAndPath, TheFlagsWaveOutOfStepEachAtItsOwnPaceOnTheBeat) {
     SCOPED_TRACE(FLAGS[f].mission);
     const Anim cloth = AnimationFactory::LoadAnimation(FLAGS[f].cloth);
     const double frame = (FrameTime(cloth) + FLAGS[f].lagMilliseconds / 1000.) * TICKS_PER_SECOND;
+    const LoopPace pace = PaceOfLoop(frame / TICKS_PER_SECOND);
+    EXPECT_EQ(pace.beat, FLAGS[f].beat);
+    EXPECT_LE(std::abs(pace.stretch - 1), LOOP_STRETCH);
     std::vector<double> moments;
-    for (int k = 1; k <= RUN_TICKS / frame + 1; ++k) moments.push_back(start + k * frame);
-    ExpectOnTheBeatAtTheirMoments(steps[f], moments);
+    for (int k = 1; k <= RUN_TICKS / frame + 1; ++k) moments.push_back(start + k * frame * pace.stretch);
+    ExpectOnTheBeatAtTheirMoments(steps[f], moments, pace.beat);
+    ExpectHeldAlike(steps[f]);
     EXPECT_THAT(sprites[f]->picture->path, EndsWith(cloth.frames[steps[f].size() % cloth.frames.size()]));
     if (f > 0) {
       EXPECT_NE(steps[f], steps[0]) << "out of step with the first flag";
@@ -170,17 +184,19 @@ TEST_F(MapAndPath, TheFlagsWaveOutOfStepEachAtItsOwnPaceOnTheBeat) {
   }
 }
 
-// The glow's frames are shorter than a beat: each lasts a beat, as a frame lasts whole ticks, and the still time
-// makes up for them, so that every round of it begins on the first beat at or after its moment.
-TEST_F(MapAndPath, TheFurthestJobGlowsOnTheBeatAtItsOwnSpeed) {
+// The ring grows in steps of the fine beat, twenty a second, each frame held alike; every round of it begins on the
+// first fine beat at or after its moment, so that it keeps its speed within a few percent.
+TEST_F(MapAndPath, TheFurthestJobGlowsInEvenStepsAtItsOwnSpeed) {
   constexpr int RUN_TICKS = 60 * TICKS_PER_SECOND;
   const JobId furthest = Reach(MissionId::forest, 3).back();
   mcm->SetActive<PathScreen>(ScreenId::Path)->Init(MissionId::forest);
   const auto start = static_cast<double>(game.stage().tick());
   const Anim glow = AnimationFactory::LoadAnimation(AnimationId::path_button_glow);
-  ASSERT_LT(FrameTime(glow), BEAT_SECONDS);
+  const LoopPace pace = PaceOfLoop(FrameTime(glow));
+  ASSERT_EQ(pace.beat, FINE_BEAT_TICKS);
+  EXPECT_LE(std::abs(pace.stretch - 1), LOOP_STRETCH);
   const std::vector<std::int64_t> steps = StepsOf(*game.Find(NameOf(furthest) + "/go_glow")->Get<Sprite>(), RUN_TICKS);
-  const double cycle = (glow.animationTime + glow.stillTime) * TICKS_PER_SECOND;
+  const double cycle = (glow.animationTime + glow.stillTime) * TICKS_PER_SECOND * pace.stretch;
   // Each frame, then the still time with nothing on show. The first frame showed at the start.
   const std::size_t perRound = glow.frames.size() + 1;
   const auto rounds = static_cast<std::size_t>(RUN_TICKS / cycle);
@@ -188,14 +204,14 @@ TEST_F(MapAndPath, TheFurthestJobGlowsOnTheBeatAtItsOwnSpeed) {
   EXPECT_LE(steps.size() + 1, (rounds + 1) * perRound);
   for (std::size_t k = 0; k < steps.size(); ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(steps[k] % BEAT_TICKS, 0);
+    EXPECT_EQ(steps[k] % FINE_BEAT_TICKS, 0);
     const std::size_t round = (k + 1) / perRound;
     if ((k + 1) % perRound == 0) {
       const double moment = start + static_cast<double>(round) * cycle;
       EXPECT_LE(moment, static_cast<double>(steps[k]) + 0.01);
-      EXPECT_GT(moment + BEAT_TICKS, static_cast<double>(steps[k]));
+      EXPECT_GT(moment + FINE_BEAT_TICKS, static_cast<double>(steps[k]));
     } else if (k > 0) {
-      EXPECT_EQ(steps[k] - steps[k - 1], BEAT_TICKS);
+      EXPECT_EQ(steps[k] - steps[k - 1], FINE_BEAT_TICKS) << "twenty steps a second as it grows";
     }
   }
 }

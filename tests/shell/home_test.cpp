@@ -41,27 +41,29 @@ class Home : public OnScreen {
   }
 };
 
-// The title's slow things step on the beat, which is every other step of the play button's pulse, so that they share
-// its frames; each keeps its own speed. The pulse keeps its pace.
+// The title's pulse and clouds glide on the fine beat, twenty steps a second, and its slow things step on the beat,
+// which is every other fine one, so that they share their frames. Each keeps its own speed, and the lake holds each of
+// its frames alike.
 TEST_F(Home, TheTitlesCloudsSparklesAndBlinksStepWithThePulse) {
   constexpr int RUN_TICKS = 60 * TICKS_PER_SECOND;
-  constexpr int PULSE_TICKS = BEAT_TICKS / 2;
   constexpr double FLICK_TICKS = 0.2 * TICKS_PER_SECOND;
   Driver& game = Launch({.veteran = true});
   const auto tick = [&] { return game.stage().tick(); };
   // What steps, and the ticks at which it did.
   struct Watched {
     std::function<std::vector<double>()> look;
+    int beat = BEAT_TICKS;  // In ticks: each step comes on one.
     std::vector<std::int64_t> steps;
     std::vector<double> last;
+    std::vector<double> shown;  // The first figure after each step.
   };
   const Node* play = game.Find("btn_play");
   const Sprite* sparkles = game.Find("go_lake_sparkles")->Get<Sprite>();
-  Watched pulse{[&] { return std::vector<double>{play->scale.x}; }};
+  Watched pulse{[&] { return std::vector<double>{play->scale.x}; }, FINE_BEAT_TICKS};
   Watched lake{[&] { return std::vector{static_cast<double>(reinterpret_cast<std::uintptr_t>(sparkles->picture))}; }};
   std::vector<Watched> clouds;
   for (const Node* cloud : game.Find("go_sky")->Children()) {
-    clouds.push_back({[cloud] { return std::vector<double>{cloud->position.x, cloud->position.y}; }});
+    clouds.push_back({[cloud] { return std::vector<double>{cloud->position.x, cloud->position.y}; }, FINE_BEAT_TICKS});
   }
   // Each moving part of a figure, with its shortest rest between two flicks.
   std::vector<std::pair<Watched, double>> flicks;
@@ -87,22 +89,34 @@ TEST_F(Home, TheTitlesCloudsSparklesAndBlinksStepWithThePulse) {
       if (watched->look() == watched->last) continue;
       watched->steps.push_back(tick());
       watched->last = watched->look();
+      watched->shown.push_back(watched->last.front());
     }
   }
 
+  // The pulse swings from its smallest to its largest size in 0.6 s, as it did in steps of 0.04 s.
+  constexpr int SWING_TICKS = 0.6 * TICKS_PER_SECOND;
   ASSERT_GT(pulse.steps.size(), 2u);
-  for (std::size_t k = 1; k < pulse.steps.size(); ++k) ASSERT_EQ(pulse.steps[k] - pulse.steps[k - 1], PULSE_TICKS);
-  EXPECT_EQ(pulse.steps.back() % PULSE_TICKS, 0);
-  for (const Watched* watched : all) {
-    if (watched == &pulse) continue;
-    for (const std::int64_t step : watched->steps) ASSERT_EQ(step % BEAT_TICKS, 0);
+  for (std::size_t k = 1; k < pulse.steps.size(); ++k) ASSERT_EQ(pulse.steps[k] - pulse.steps[k - 1], FINE_BEAT_TICKS);
+  EXPECT_EQ(pulse.steps.back() % FINE_BEAT_TICKS, 0);
+  std::vector<std::int64_t> turns;
+  for (std::size_t k = 0; k < pulse.steps.size(); ++k) {
+    if (std::abs(pulse.shown[k] - 1) > 0.0299) turns.push_back(pulse.steps[k]);
   }
-  // A cloud steps on every beat; its rest at the edge is longer.
+  ASSERT_GT(turns.size(), 2u);
+  for (std::size_t k = 1; k < turns.size(); ++k) EXPECT_EQ(turns[k] - turns[k - 1], SWING_TICKS);
+  for (const Watched* watched : all) {
+    for (const std::int64_t step : watched->steps) ASSERT_EQ(step % watched->beat, 0);
+  }
+  // A cloud steps on every fine beat, at its speed of 7.5 to 17.3 units a second; its rest at the edge is longer.
   for (const Watched& cloud : clouds) {
     ASSERT_GT(cloud.steps.size(), 2u);
     for (std::size_t k = 1; k < cloud.steps.size(); ++k) {
       const std::int64_t gap = cloud.steps[k] - cloud.steps[k - 1];
-      EXPECT_TRUE(gap == BEAT_TICKS || gap >= 2 * TICKS_PER_SECOND) << gap;
+      EXPECT_TRUE(gap == FINE_BEAT_TICKS || gap >= 2 * TICKS_PER_SECOND) << gap;
+      if (gap != FINE_BEAT_TICKS) continue;
+      const double speed = std::abs(cloud.shown[k] - cloud.shown[k - 1]) / FINE_BEAT_SECONDS;
+      EXPECT_GE(speed, 7.49);
+      EXPECT_LE(speed, 17.31);
     }
   }
   // Whether one steady pace explains every step within a beat, however many came before.
@@ -113,9 +127,16 @@ TEST_F(Home, TheTitlesCloudsSparklesAndBlinksStepWithThePulse) {
     }
     return true;
   };
+  // The lake's frames are held a whole number of beats each, its speed changed by a few percent at most.
   const Anim sparkling = AnimationFactory::LoadAnimation(AnimationId::home_lake_sparkles);
+  const double frame = FrameTime(sparkling) * TICKS_PER_SECOND;
   EXPECT_GE(lake.steps.size(), RUN_TICKS / TICKS_PER_SECOND / 2);
-  EXPECT_TRUE(keeps(lake.steps, FrameTime(sparkling) * TICKS_PER_SECOND));
+  for (std::size_t k = 1; k < lake.steps.size(); ++k) {
+    const std::int64_t held = lake.steps[k] - lake.steps[k - 1];
+    EXPECT_EQ(held % BEAT_TICKS, 0);
+    EXPECT_LE(std::abs(static_cast<double>(held) / frame - 1), LOOP_STRETCH) << held;
+    EXPECT_EQ(held, lake.steps[1] - lake.steps[0]);
+  }
   // A flick lasts its own time, and comes back at the figure's own rhythm: a rest of the shortest and some steps.
   int flicked = 0;
   for (const auto& [flick, shortest] : flicks) {

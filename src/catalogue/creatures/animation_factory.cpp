@@ -49,7 +49,7 @@ constexpr Definition DEFINITIONS[] = {
     {flying_bird, ATLAS, "flyingbird", 15, 1.0f / 3, 38},
     {home_lake_sparkles, ATLAS, "home_lake_sparkles", 5, 5.33f, 0},
     {sparkle, ATLAS, "sparkle", 5, 0.6f, 0},
-    {path_button_glow, ATLAS, "button_glow", 7, 0.62f, 1.1f},
+    {path_button_glow, ATLAS, "button_glow", 12, 0.62f, 1.1f},
     {path_fireflies, ATLAS, "path_fireflies", 14, 2, 10},
     {path_forest_river_0, ATLAS, "path_forest_river_0", 5, 6, 0},
     {path_forest_river_1, ATLAS, "path_forest_river_1", 3, 3, 0},

@@ -76,9 +76,8 @@ Sequence BoardRenderer::Bob() {
 }
 
 void BoardRenderer::Animate() {
-  seconds_ += TICK_SECONDS;
-  if (OnSlowBeat()) beatSeconds_ = seconds_;
-  for (CellRenderer* cell : cells_) cell->Animate(seconds_, beatSeconds_);
+  ++ticks_;
+  for (CellRenderer* cell : cells_) cell->Animate(ticks_);
 }
 
 void BoardRenderer::Rest() {

@@ -5,7 +5,6 @@
 
 #include "battle/game.h"
 #include "screens/battle/cell_renderer.h"
-#include "screens/battle/slow_beat.h"
 
 namespace fern {
 
@@ -79,8 +78,7 @@ class BoardRenderer : public Component {
 
   const Game* game_ = nullptr;
   float cellSize_ = CELL;
-  float seconds_ = 0;
-  float beatSeconds_ = 0;  // seconds_ at the last slow beat
+  std::int64_t ticks_ = 0;  // Since the board began.
   Grid<CellRenderer*> cells_;
   std::map<AnimationId, FrameLoop> loops_;
   std::vector<TokenFigure> tokens_;

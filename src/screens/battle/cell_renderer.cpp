@@ -7,8 +7,8 @@
 #include "battle/directions.h"
 #include "core/lists.h"
 #include "screens/battle/board_renderer.h"
-#include "screens/battle/slow_beat.h"
 #include "screens/battle/tints.h"
+#include "shell/widgets/beat.h"
 
 namespace fern {
 namespace {
@@ -144,11 +144,12 @@ void CellRenderer::DrawItem() {
   getDownLoop_ = board_->LoopOf(getsDown ? AnimationId::GetDown : AnimationId::none);
 }
 
-void CellRenderer::Animate(float seconds, float beatSeconds) {
+void CellRenderer::Animate(std::int64_t ticks) {
   Refresh();
-  // A loop whose frames last a beat or more steps on the beat: none of its frames is lost by it.
-  const auto clock = [&](const FrameLoop& loop) {
-    return loop.FrameSeconds() >= SLOW_BEAT_SECONDS ? beatSeconds : seconds;
+  const float seconds = static_cast<float>(ticks) * TICK_SECONDS;
+  // Each loop's frames change on the ticks of its own pace, each held as long as the others.
+  const auto clock = [ticks](const FrameLoop& loop) {
+    return static_cast<float>(LoopSecondsAt(PaceOfLoop(loop.FrameSeconds()), ticks));
   };
   if (target->IsShownItself()) {
     const float wave = 0.5f + 0.5f * std::cos(2 * std::numbers::pi_v<float> * seconds / TARGET_BREATH_SECONDS);

@@ -27,8 +27,8 @@ class CellRenderer : public Component {
   void Init(BoardRenderer& board, Coords place);
   // Redraws what has changed in the model.
   void Refresh();
-  // Refreshes, and moves the looping animations on: the slower ones by the clock as it stood at the last slow beat.
-  void Animate(float seconds, float beatSeconds);
+  // Refreshes, and moves the looping animations on, `ticks` after the board began, each at the pace of its beat.
+  void Animate(std::int64_t ticks);
   // Ends every motion.
   void ResetCell();
 

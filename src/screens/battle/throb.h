@@ -2,18 +2,18 @@
 
 #include "engine/component.h"
 #include "engine/tween.h"
-#include "screens/battle/slow_beat.h"
+#include "shell/widgets/beat.h"
 
 namespace fern {
 
 // Makes its node swell and shrink for as long as it is shown, to catch the eye. It may stay on show for as long as
-// the player thinks, so it moves in a few steps of its own, each about a pixel on the turn signs, rather than every
-// tick: a frame that changes nothing is not painted. Its steps fall on the slow beat, with the board's slower loops.
+// the player thinks, so it moves on the fine beat, each step about half a pixel on the turn signs, rather than every
+// tick: a frame that changes nothing is not painted. The board's slower loops step with it.
 class Throb : public Component {
   static constexpr float SWELL = 1.08f;
   static constexpr double SECONDS = 0.5;
-  static constexpr int STEPS = 5;
-  static_assert(SECONDS * TICKS_PER_SECOND / STEPS == SLOW_BEAT_TICKS, "a step a beat");
+  static constexpr int STEPS = 10;
+  static_assert(SECONDS * TICKS_PER_SECOND / STEPS == FINE_BEAT_TICKS, "a step a fine beat");
 
   void OnShow() override { Start(Beat()); }
 
@@ -22,7 +22,7 @@ class Throb : public Component {
       for (int step = 1; step <= STEPS; ++step) {
         const float t = Eased(Ease::InOut, static_cast<float>(step) / STEPS);
         node->SetScale(1 + (SWELL - 1) * (growing ? t : 1 - t));
-        co_await NextSlowBeat();
+        co_await NextBeat(FINE_BEAT_TICKS);
       }
     }
   }

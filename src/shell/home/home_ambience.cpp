@@ -113,16 +113,18 @@ void HomeAmbience::PlaceClouds() {
 Sequence HomeAmbience::MoveCloud(int idx) {
   Sprite* cloud = goClouds[idx];
   const float heading = Heading(cloudsMoveRight);
-  const Vec2 step{heading * (CLOUD_SPEED + static_cast<float>(Chance(CLOUD_SPEEDS)) / CLOUD_SPEEDS), 0};
+  // Its speed is in units for each CLOUD_STEP_SECONDS; it glides at that speed on the fine beat.
+  const float speed = CLOUD_SPEED + static_cast<float>(Chance(CLOUD_SPEEDS)) / CLOUD_SPEEDS;
+  const Vec2 step{heading * speed * static_cast<float>(FINE_BEAT_SECONDS / CLOUD_STEP_SECONDS), 0};
   const Vec2 start = cloud->position;
   while (true) {
     // After a visit to another screen the start may lie in plain sight.
     Start(FadeTo(cloud, 1, CLOUD_FADE_SECONDS));
-    // In steps, not gliding: so slow a drift looks no smoother drawn every tick. All the clouds step together, on the
-    // beat, with the screen's other slow things.
+    // On the fine beat, not every tick: so slow a drift looks no smoother drawn more often. All the clouds step
+    // together, and with the screen's other slow things.
     while (heading * cloud->position.x < CLOUD_END * width) {
       cloud->position += step;
-      co_await BeatAfter(CLOUD_STEP_SECONDS);
+      co_await NextBeat(FINE_BEAT_TICKS);
     }
     cloud->alpha = 0;
     cloud->position = start;

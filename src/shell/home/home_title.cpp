@@ -11,8 +11,10 @@ using GameControl::player;
 
 constexpr float PULSE_LARGEST = 1.03f;
 constexpr float PULSE_SMALLEST = 0.97f;
+// A step of its scale for each PULSE_STEP_SECONDS: the pulse's speed, which it keeps on the fine beat.
 constexpr float PULSE_STEP = 0.004f;
 constexpr double PULSE_STEP_SECONDS = 0.04;
+constexpr auto PULSE_BEAT_STEP = static_cast<float>(PULSE_STEP * FINE_BEAT_SECONDS / PULSE_STEP_SECONDS);
 
 constexpr double DEPARTURE_SECONDS = 0.6;
 constexpr float DEPARTURE_SCALE = 0.2f;
@@ -63,15 +65,15 @@ void HomeTitle::MakeDisappear() {
   if (go_tip_back->IsShown()) Start(MakeTipDisappear());
 }
 
-// In steps of its own, not every tick: the title is on show for as long as the player likes, and a frame that changes
-// nothing is not painted. Its steps fall on half beats, so that the slow things of the scene step with it.
+// On the fine beat, not every tick: the title is on show for as long as the player likes, and a frame that changes
+// nothing is not painted. The slow things of the scene step with it, on the beat.
 Sequence HomeTitle::PulseButton() {
   float ratio = 1;
   for (float goal = PULSE_LARGEST;; goal = goal == PULSE_LARGEST ? PULSE_SMALLEST : PULSE_LARGEST) {
     while (ratio != goal) {
-      ratio = goal > ratio ? std::min(goal, ratio + PULSE_STEP) : std::max(goal, ratio - PULSE_STEP);
+      ratio = goal > ratio ? std::min(goal, ratio + PULSE_BEAT_STEP) : std::max(goal, ratio - PULSE_BEAT_STEP);
       btn_play->SetScale(ratio);
-      co_await BeatAfter(PULSE_STEP_SECONDS, BEAT_TICKS / 2);
+      co_await NextBeat(FINE_BEAT_TICKS);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "shell/widgets/beat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/stage.h"
@@ -23,7 +24,27 @@ Wait BeatAfter(double seconds, int beat) {
   return Wait((static_cast<double>(BeatAtOrAfter(now + seconds * TICKS_PER_SECOND, beat)) - now) / TICKS_PER_SECOND);
 }
 
-BeatClock::BeatClock() : start_(Now()) {}
+Wait NextBeat(int beat) { return Wait(static_cast<double>(beat - TicksSinceBeat(beat)) / TICKS_PER_SECOND); }
+
+int TicksSinceBeat(int beat) { return static_cast<int>(Stage::Current().tick() % beat); }
+
+LoopPace PaceOfLoop(double frameSeconds) {
+  const double ticks = frameSeconds * TICKS_PER_SECOND;
+  if (ticks <= 0) return {};
+  for (const int beat : {BEAT_TICKS, FINE_BEAT_TICKS}) {
+    const double held = std::max(1.0, std::round(ticks / beat)) * beat;
+    if (std::abs(held / ticks - 1) <= LOOP_STRETCH) return {.beat = beat, .stretch = held / ticks};
+  }
+  return {};
+}
+
+double LoopSecondsAt(const LoopPace& pace, std::int64_t ticks) {
+  // Half a tick on, so that a frame due on a tick shows from it whatever the rounding of the loop's sums.
+  const double shown = static_cast<double>(ticks - TicksSinceBeat(pace.beat)) + 0.5;
+  return shown / TICKS_PER_SECOND / pace.stretch;
+}
+
+BeatClock::BeatClock(int beat) : beat_(beat), start_(Now()) {}
 
 double BeatClock::Seconds() const { return (Now() - start_) / TICKS_PER_SECOND; }
 
@@ -32,8 +53,8 @@ Sequence BeatClock::Until(double seconds) {
     const double now = Now();
     const double moment = start_ + seconds * TICKS_PER_SECOND;
     // A pause held the loop up: what follows moves on by as long.
-    if (static_cast<double>(BeatAtOrAfter(moment)) < now) start_ += now - moment;
-    const auto due = static_cast<double>(BeatAtOrAfter(start_ + seconds * TICKS_PER_SECOND));
+    if (static_cast<double>(BeatAtOrAfter(moment, beat_)) < now) start_ += now - moment;
+    const auto due = static_cast<double>(BeatAtOrAfter(start_ + seconds * TICKS_PER_SECOND, beat_));
     if (due <= now) co_return;
     co_await Wait((due - now) / TICKS_PER_SECOND);
   }

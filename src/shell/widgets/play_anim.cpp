@@ -7,30 +7,24 @@
 namespace fern {
 namespace {
 
-// Whether each of the loop's steps can have a beat of its own within its cycle: else it keeps its own pace. A still
-// time is a step too.
-bool FitsTheBeat(const Anim& anim) {
-  const auto steps = static_cast<double>(anim.frames.size() + (anim.stillTime > 0 ? 1 : 0));
-  return steps * BEAT_SECONDS <= anim.animationTime + std::max(0.f, anim.stillTime) + 1e-6;
-}
-
+// Each frame is held alike, on the beat where the loop keeps close to its own speed by it (shell/widgets/beat.h).
 Sequence PlayOnBeat(Ref<Sprite> sprite, Anim anim, AnimRest rest) {
-  BeatClock clock;
-  const double frame = static_cast<double>(anim.animationTime) / static_cast<double>(anim.frames.size());
-  const double cycle = anim.animationTime + std::max(0.f, anim.stillTime);
-  // The step due at `moment` of the loop's own time, but no sooner than a beat after the step before: a frame
-  // shorter than a beat lasts a beat, as a frame shorter than a tick lasts a tick.
-  const auto step = [&](double moment) { return clock.Until(std::max(moment, clock.Seconds() + BEAT_SECONDS)); };
+  const double frame = FrameTime(anim);
+  const LoopPace pace = PaceOfLoop(frame);
+  BeatClock clock(pace.beat);
+  const double held = frame * pace.stretch;
+  const double shown = static_cast<double>(anim.animationTime) * pace.stretch;
+  const double cycle = shown + std::max(0.f, anim.stillTime) * pace.stretch;
   for (std::int64_t round = 0; !anim.frames.empty(); ++round) {
     const double begin = static_cast<double>(round) * cycle;
     for (std::size_t index = 0; index < anim.frames.size(); ++index) {
       // The first frame shows at once, with whatever started the loop.
-      if (round > 0 || index > 0) co_await step(begin + static_cast<double>(index) * frame);
+      if (round > 0 || index > 0) co_await clock.Until(begin + static_cast<double>(index) * held);
       if (!sprite) co_return;
       sprite->SetPicture(anim.frames[index]);
     }
     if (anim.stillTime <= 0) continue;
-    co_await step(begin + anim.animationTime);
+    co_await clock.Until(begin + shown);
     if (!sprite) co_return;
     if (rest == AnimRest::Nothing) sprite->picture = nullptr;
   }
@@ -51,7 +45,7 @@ Sequence PlayAnimOnce(Ref<Sprite> sprite, Anim anim) {
 }
 
 Sequence PlayAnimLoop(Ref<Sprite> sprite, Anim anim, AnimRest rest, AnimPace pace) {
-  if (pace == AnimPace::OnBeat && FitsTheBeat(anim)) {
+  if (pace == AnimPace::OnBeat) {
     co_await PlayOnBeat(sprite, std::move(anim), rest);
     co_return;
   }

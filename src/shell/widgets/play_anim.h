@@ -9,10 +9,9 @@ namespace fern {
 // What a looping animation shows during its still time.
 enum class AnimRest { LastFrame, Nothing };
 
-// When a looping animation's frames change: each after its own time, or on the beat (shell/widgets/beat.h) at the
-// moments due by its own speed. On the beat it keeps its speed over any run and loses no frame: a frame shows on the
-// first beat tick at or after its moment. A frame shorter than a beat lasts a beat, made up for in the still time;
-// a loop that has no time to make it up keeps its own pace.
+// When a looping animation's frames change: each after its own time, or at the pace of the beat
+// (shell/widgets/beat.h). On the beat it loses no frame and holds each as long as the others, within a tick: a whole
+// number of beats when that changes its speed by LOOP_STRETCH at most, else by its own time on whole ticks.
 enum class AnimPace { Own, OnBeat };
 
 float FrameTime(const Anim& anim);

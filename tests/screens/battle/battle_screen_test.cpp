@@ -4,7 +4,7 @@
 #include "playtest/battles.h"
 #include "playtest/finish_battle.h"
 #include "screens/battle/battle_scene.h"
-#include "screens/battle/slow_beat.h"
+#include "shell/widgets/beat.h"
 #include "support/on_screen.h"
 
 namespace fern {
@@ -139,33 +139,49 @@ TEST_F(BattleScreen, InAFightTheSignsAndTheReadyGlowFollowTheTurn) {
   EXPECT_EQ(driver->Find("ready"), nullptr);
 }
 
-// A battle at rest paints a frame for each moment that something steps: the signs and the board's slower loops
-// step together, on the slow beat.
-TEST_F(BattleScreen, WhileAMoveIsAwaitedTheSignsAndTheSlowerLoopsStepOnTheSameBeat) {
+// A battle at rest paints a frame for each moment that something steps. The signs swell on the fine beat, twenty
+// steps a second, and each of the board's loops holds its frames alike (its pause aside), within a tick: on a beat
+// where a whole number of it keeps the loop close to its own speed, so that they share their frames.
+TEST_F(BattleScreen, WhileAMoveIsAwaitedTheSignsSwellSmoothlyAndTheLoopsHoldTheirFramesAlike) {
+  constexpr int RUN_TICKS = 10 * TICKS_PER_SECOND;
   Begin(JobId::Swamp_260);
-  std::vector<const Sprite*> grounds;
-  for (Coords c : Battle().plane->Window())
-    grounds.push_back(SceneOnScreen().Board().At(c).node->Need<Sprite>("ground"));
-  const Node* sign = driver->Find("img_turn");
-  const auto look = [&] {
-    std::vector<const void*> pictures;
-    for (const Sprite* ground : grounds) pictures.push_back(ground->picture);
-    return std::pair{pictures, sign->scale};
+  struct Watched {
+    const Sprite* ground;
+    const Picture* last;
+    std::vector<std::int64_t> steps;
   };
-  int groundSteps = 0;
-  int signSteps = 0;
-  auto last = look();
-  for (int tick = 0; tick < 5 * TICKS_PER_SECOND; ++tick) {
-    driver->Tick();
-    const auto now = look();
-    if (now == last) continue;
-    groundSteps += now.first != last.first;
-    signSteps += now.second != last.second;
-    ASSERT_EQ(Stage::Current().tick() % SLOW_BEAT_TICKS, 0);
-    last = now;
+  std::vector<Watched> grounds;
+  for (Coords c : Battle().plane->Window()) {
+    const Sprite* ground = SceneOnScreen().Board().At(c).node->Need<Sprite>("ground");
+    grounds.push_back({ground, ground->picture, {}});
   }
-  EXPECT_GT(groundSteps, 0);
-  EXPECT_GT(signSteps, 0);
+  const Node* sign = driver->Find("img_turn");
+  std::vector<std::int64_t> signSteps;
+  for (int run = 0; run < RUN_TICKS; ++run) {
+    const Vec2 scale = sign->scale;
+    driver->Tick();
+    const std::int64_t tick = Stage::Current().tick();
+    if (sign->scale != scale) signSteps.push_back(tick);
+    for (Watched& ground : grounds) {
+      if (ground.ground->picture != std::exchange(ground.last, ground.ground->picture)) ground.steps.push_back(tick);
+    }
+  }
+  ASSERT_GT(signSteps.size(), 2u);
+  for (std::size_t k = 1; k < signSteps.size(); ++k) ASSERT_EQ(signSteps[k] - signSteps[k - 1], FINE_BEAT_TICKS);
+  EXPECT_EQ(signSteps.back() % FINE_BEAT_TICKS, 0);
+  int looping = 0;
+  for (const Watched& ground : grounds) {
+    std::vector<std::int64_t> holds;
+    for (std::size_t k = 1; k < ground.steps.size(); ++k) {
+      if (ground.steps[k] - ground.steps[k - 1] < TICKS_PER_SECOND)
+        holds.push_back(ground.steps[k] - ground.steps[k - 1]);
+    }
+    if (holds.size() < 2) continue;
+    ++looping;
+    const auto [shortest, longest] = std::ranges::minmax(holds);
+    EXPECT_LE(longest - shortest, 1) << testing::PrintToString(holds);
+  }
+  EXPECT_GT(looping, 0);
 }
 
 TEST_F(BattleScreen, TheAbilityInUseKeepsItsFrameAndNoButtonGlowsUntilTheUseEnds) {
