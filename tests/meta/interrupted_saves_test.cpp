@@ -478,39 +478,63 @@ TEST_F(InterruptedSaves, ADamagedFileOfACommitDropsTheWholeCommit) {
 }
 
 // After a power cut the folder keeps what its last sync made sure of, and any subset of the changes made since. Two
-// purchases in a row, cut at every step with every subset: each start must find both, the first or neither.
-TEST_F(InterruptedSaves, APowerCutTearsNoPurchase) {
+// purchases in a row, cut at every step with every subset: each start must find both, the first or neither, and the
+// first whenever the game said it was saved. A purchase saves its files with the settings; a setting saves one file.
+TEST_F(InterruptedSaves, APowerCutTearsNoSaveAndLosesNoneSaidSaved) {
   const Files start = files.files;
-  const auto buy = [] { Purchases::Buy(ShopFactory::Get(ShopEntryId::p_forest)); };
-  std::vector<std::string> states;
-  {
-    DyingFileStore disk;
-    disk.files = start;
-    StartOn(disk);
-    const Files before = disk.files;
-    buy();
-    const Files once = disk.files;
-    buy();
-    states = {ProgressOn(before), ProgressOn(once), ProgressOn(disk.files)};
-  }
-  int tried = 0;
-  int torn = 0;
-  for (int cutAt = 0;; ++cutAt) {
-    ModelStore disk(start);
-    StartOn(disk);
-    disk.dieAt = disk.calls + cutAt;
-    buy();
-    buy();
-    if (!disk.Died()) break;
-    for (const Files& cut : disk.AfterACut()) {
-      ++tried;
-      const std::string progress = ProgressOn(cut);
-      const bool whole = std::ranges::find(states, progress) != states.end();
-      EXPECT_TRUE(whole) << "cut at " << cutAt << ": " << progress;
-      torn += whole ? 0 : 1;
+  const auto nextLanguage = [] {
+    return [] {
+      GameControl::settings->langIdx = (GameControl::settings->langIdx + 1) % Settings::LANGUAGES;
+      GameControl::SaveSettings();
+    };
+  };
+  const std::vector<Action> actions = {ACTIONS.at(0), ACTIONS.at(1), {"language_changed", nextLanguage}};
+  // What a start finds, the settings included.
+  const auto found = [this](const Files& saved) {
+    const std::string progress = ProgressOn(saved);
+    return progress + GameControl::GetSettingsJson();
+  };
+  for (const Action& action : actions) {
+    SCOPED_TRACE(action.name);
+    std::vector<std::string> states;
+    {
+      DyingFileStore disk;
+      disk.files = start;
+      StartOn(disk);
+      const std::function<void()> buy = action.prepare();
+      const Files before = disk.files;
+      buy();
+      const Files once = disk.files;
+      buy();
+      states = {found(before), found(once), found(disk.files)};
     }
+    ASSERT_NE(states[0], states[1]);
+    int tried = 0;
+    int torn = 0;
+    int lost = 0;
+    for (int cutAt = 0;; ++cutAt) {
+      ModelStore disk(start);
+      StartOn(disk);
+      const std::function<void()> buy = action.prepare();
+      disk.dieAt = disk.calls + cutAt;
+      buy();
+      const bool firstSaid = !disk.Died() && !GameControl::SavesFailing();
+      buy();
+      if (!disk.Died()) break;
+      for (const Files& cut : disk.AfterACut()) {
+        ++tried;
+        const std::string progress = found(cut);
+        const bool whole = std::ranges::find(states, progress) != states.end();
+        EXPECT_TRUE(whole) << "cut at " << cutAt << ": " << progress;
+        torn += whole ? 0 : 1;
+        const bool kept = !firstSaid || progress != states[0];
+        EXPECT_TRUE(kept) << "cut at " << cutAt << " lost the purchase said saved";
+        lost += kept ? 0 : 1;
+      }
+    }
+    std::cout << action.name << ", power cuts over two saves: " << torn << " of " << tried << " torn, " << lost
+              << " said saved then lost\n";
   }
-  std::cout << "power cuts over two purchases: " << torn << " of " << tried << " torn\n";
 }
 
 // A record that keeps refusing to go is set aside under one name, not under a new one at every save.
