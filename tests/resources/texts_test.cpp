@@ -63,12 +63,15 @@ TEST_F(LanguageFile, GivesEveryKeyOnceAndInAllThreeLanguages) {
   }
 }
 
-// The game's name never parts at the end of a line, so a space that does not break joins its words.
-TEST_F(LanguageFile, WritesTheGamesNameAsOneWord) {
+// The game's name, and a phrase that reads as one word, never part at the end of a line, so a space that does not
+// break joins their words.
+TEST_F(LanguageFile, WritesTheGamesNameAndSetPhrasesAsOneWord) {
   for (const pugi::xml_node entry : Entries()) {
     for (const pugi::xml_node text : entry.children("v")) {
-      EXPECT_EQ(std::string(text.text().get()).find("Fern Hollows"), std::string::npos)
-          << entry.attribute("id").value() << " in language " << text.attribute("l").value();
+      for (const std::string_view phrase : {"Fern Hollows", "al menos", "Al menos"}) {
+        EXPECT_EQ(std::string(text.text().get()).find(phrase), std::string::npos)
+            << phrase << " in " << entry.attribute("id").value() << ", language " << text.attribute("l").value();
+      }
     }
   }
 }
