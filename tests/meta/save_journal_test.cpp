@@ -451,12 +451,15 @@ TEST_F(TheJournal, AOneFileSaveIsSyncedAndWrittenAgainAfterAFailedSync) {
   }
 }
 
-// A journal that refuses writes nothing, whatever it is asked, and keeps saying so.
+// A journal that refused at its start writes nothing, whatever it is asked, and keeps saying so, though the disk
+// answers again.
 TEST_F(TheJournal, ThatRefusesWritesNothing) {
-  ModelStore disk(Files{{"kti.sav", "packs 1\n"}});
+  MemoryFileStore disk;
+  disk.files = {{"kti.sav", "packs 1\n"}, {"kti.sav.next", "packs 2\n"}, {"kt_commit", "kti.sav\n"}};
+  disk.lookupsFail.insert("kt_commit");
   SaveJournal journal(disk, SIX_FILES, Sound);
-  journal.Recover();
-  journal.Refuse();
+  ASSERT_FALSE(journal.Recover().unreadable.empty());
+  disk.lookupsFail.clear();
   const Files before = disk.files;
   EXPECT_FALSE(journal.Commit({{"kti.sav", "packs 2\n"}}));
   EXPECT_FALSE(journal.Commit({{"kti.sav", "packs 3\n"}, {"ktp.sav", "coins 0\n"}}));

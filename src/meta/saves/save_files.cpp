@@ -35,6 +35,14 @@ bool Parses(std::string_view text) {
   }
 }
 
+std::string GetChallengesText() { return ToChallengesText(*challengesLog); }
+
+// The text of a live record, once it is loaded.
+template <const auto& record, std::string (*text)()>
+std::optional<std::string> LiveText() {
+  return record ? std::optional(text()) : std::nullopt;
+}
+
 struct SaveFile {
   std::string name;
   // How the log speaks of it. It is silent about a step that has no words.
@@ -42,21 +50,46 @@ struct SaveFile {
   std::string loaded;
   std::string missing;
   bool (*parses)(std::string_view);
+  std::optional<std::string> (*liveText)();
   // Whether the cloud copy carries its record.
   bool inCloud = false;
 };
 
-const SaveFile SETTINGS_FILE = {"kts.sav", "settings", "settings", "settings",
-                                Parses<ReadRecord<Settings, SettingsSaveData>>};
-const SaveFile DEN_FILE = {"ktc.sav", "creatures", "creatures", "creatures file", Parses<ReadRecord<Den, DenSaveData>>,
+const SaveFile SETTINGS_FILE = {"kts.sav",
+                                "settings",
+                                "settings",
+                                "settings",
+                                Parses<ReadRecord<Settings, SettingsSaveData>>,
+                                LiveText<settings, GetSettingsJson>};
+const SaveFile DEN_FILE = {"ktc.sav",
+                           "creatures",
+                           "creatures",
+                           "creatures file",
+                           Parses<ReadRecord<Den, DenSaveData>>,
+                           LiveText<den, GetDenJson>,
                            true};
-const SaveFile INVENTORY_FILE = {
-    "kti.sav", "inventory", "inventory", "inventory", Parses<ReadRecord<Inventory, InventorySaveData>>, true};
-const SaveFile PLAYER_FILE = {"ktp.sav", "", "", "player", Parses<ReadRecord<Player, PlayerSaveData>>, true};
-const SaveFile JOBS_LOG_FILE = {
-    "ktj.sav", "jobs log", "jobs log", "jobs log", Parses<ReadRecord<JobsLog, JobsLogSaveData>>, true};
-const SaveFile CHALLENGES_FILE = {"kth.sav", "challengesLog", "challenges", "challengesLog",
-                                  Parses<FromChallengesText>};
+const SaveFile INVENTORY_FILE = {"kti.sav",
+                                 "inventory",
+                                 "inventory",
+                                 "inventory",
+                                 Parses<ReadRecord<Inventory, InventorySaveData>>,
+                                 LiveText<inventory, GetInventoryJson>,
+                                 true};
+const SaveFile PLAYER_FILE = {
+    "ktp.sav", "", "", "player", Parses<ReadRecord<Player, PlayerSaveData>>, LiveText<player, GetPlayerJson>, true};
+const SaveFile JOBS_LOG_FILE = {"ktj.sav",
+                                "jobs log",
+                                "jobs log",
+                                "jobs log",
+                                Parses<ReadRecord<JobsLog, JobsLogSaveData>>,
+                                LiveText<jobsLog, GetJobsLogJson>,
+                                true};
+const SaveFile CHALLENGES_FILE = {"kth.sav",
+                                  "challengesLog",
+                                  "challenges",
+                                  "challengesLog",
+                                  Parses<FromChallengesText>,
+                                  LiveText<challengesLog, GetChallengesText>};
 
 const SaveFile* const ALL_FILES[] = {&SETTINGS_FILE, &DEN_FILE,      &INVENTORY_FILE,
                                      &PLAYER_FILE,   &JOBS_LOG_FILE, &CHALLENGES_FILE};
@@ -88,24 +121,6 @@ const SaveFile* FileNamed(std::string_view name) {
   return found == std::end(ALL_FILES) ? nullptr : *found;
 }
 
-std::string TextOfLiveRecord(const SaveFile& file) {
-  if (&file == &SETTINGS_FILE) return GetSettingsJson();
-  if (&file == &DEN_FILE) return GetDenJson();
-  if (&file == &INVENTORY_FILE) return GetInventoryJson();
-  if (&file == &PLAYER_FILE) return GetPlayerJson();
-  if (&file == &JOBS_LOG_FILE) return GetJobsLogJson();
-  return ToChallengesText(*challengesLog);
-}
-
-bool IsLoaded(const SaveFile& file) {
-  if (&file == &SETTINGS_FILE) return settings != nullptr;
-  if (&file == &DEN_FILE) return den != nullptr;
-  if (&file == &INVENTORY_FILE) return inventory != nullptr;
-  if (&file == &PLAYER_FILE) return player != nullptr;
-  if (&file == &JOBS_LOG_FILE) return jobsLog != nullptr;
-  return challengesLog != nullptr;
-}
-
 // Whether a file that this run has read or saved is gone, as when the folder was deleted during play. A lookup that
 // cannot tell is left to the commit, which fails on it.
 bool FolderLostFiles() {
@@ -118,7 +133,8 @@ void TakeEveryRecord() {
   // What the texts save as they are made (the clock set back) joins this commit.
   ++togetherDepth;
   for (const SaveFile* file : ALL_FILES) {
-    if (!underWay.contains(file->name) && IsLoaded(*file)) underWay[file->name] = TextOfLiveRecord(*file) + "\n";
+    if (underWay.contains(file->name)) continue;
+    if (const std::optional<std::string> text = file->liveText()) underWay[file->name] = *text + "\n";
   }
   --togetherDepth;
 }
@@ -317,7 +333,7 @@ void SavePlayer() { WriteProgress(PLAYER_FILE, GetPlayerJson()); }
 void SaveDen() { WriteProgress(DEN_FILE, GetDenJson()); }
 void SaveInventory() { WriteProgress(INVENTORY_FILE, GetInventoryJson()); }
 void SaveJobsLog() { WriteProgress(JOBS_LOG_FILE, GetJobsLogJson()); }
-void SaveChallenges() { Write(CHALLENGES_FILE, ToChallengesText(*challengesLog)); }
+void SaveChallenges() { Write(CHALLENGES_FILE, GetChallengesText()); }
 
 std::string GetSettingsJson() { return ToSaveText(SettingsSaveData(*settings)); }
 std::string GetPlayerJson() { return ToSaveText(PlayerSaveData(*player)); }

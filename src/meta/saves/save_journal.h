@@ -60,9 +60,8 @@ class SaveJournal {
   // committed up to some moment.
   bool Commit(const std::map<std::string, std::string>& texts);
 
-  // Writes nothing more. For a run that could not read one of the files, which may hold any part of the player's
-  // progress: whatever it saved without that file could be half an action.
-  void Refuse() { refusing_ = true; }
+  // Whether it writes nothing more: its start could not read or look at a file of the last commit, which may hold any
+  // part of the player's progress, so that whatever it saved without that file could be half an action.
   bool Refusing() const { return refusing_; }
 
   // Moves a file aside under `NAME.damaged`, or `NAME.damaged-2` and on when that is taken. True when it is gone; when
